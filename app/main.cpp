@@ -1,10 +1,48 @@
 #include <cstdio>
-#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Commands.h"
+
+namespace {
+
+void PrintHelp() {
+  std::printf(
+      "usage: dungeon [command] [options]\n"
+      "\n"
+      "With no command, runs the game's main job.\n"
+      "\n"
+      "commands:\n");
+  for (const app::Command& command : app::Commands()) {
+    std::printf("  %-10s %s\n", command.name.c_str(), command.summary.c_str());
+  }
+  std::printf(
+      "\n"
+      "options:\n"
+      "  --help     this text\n"
+      "  --version  the game's version\n");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("dungeon %s\n", DUNGEON_VERSION);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+    PrintHelp();
     return 0;
   }
-  return 0;
+  if (!args.empty() && args[0] == "--version") {
+    std::printf("dungeon %s\n", app::Version().c_str());
+    return 0;
+  }
+  if (args.empty()) return app::RunMainJob();
+  for (const app::Command& command : app::Commands()) {
+    if (command.name == args[0]) {
+      return command.run(std::vector<std::string>(args.begin() + 1, args.end()));
+    }
+  }
+  std::fprintf(stderr, "dungeon: unknown command '%s' (see dungeon --help)\n", args[0].c_str());
+  return 2;
 }

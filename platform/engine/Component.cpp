@@ -1,0 +1,29 @@
+#include "platform/engine/Component.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Message.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+const TypeInfo& Component::StaticType() {
+  static const TypeInfo info("Component", nullptr, std::nullopt, nullptr);
+  return info;
+}
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+void Component::set_name(std::string name) { gameObject_->set_name(std::move(name)); }
+const std::string& Component::tag() const { return gameObject_->tag(); }
+void Component::set_tag(const std::string& tag) { gameObject_->set_tag(tag); }
+bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+
+void Component::SendMessage(std::string_view name, SendMessageOptions options) const {
+  gameObject_->SendMessage(name, options);
+}
+
+void Component::BroadcastMessage(std::string_view name, SendMessageOptions options) const {
+  gameObject_->BroadcastMessage(name, options);
+}
+
+}  // namespace engine
