@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A price in one currency. Prices built in code (tournament costs and rewards,
+// survival revives) use the two-value constructor; the ones on item cards come
+// from the scene.
+class ItemCost {
+ public:
+  enum class CURRENCY_TYPE : int32_t { Gold = 0, Gem = 1 };
+
+  int32_t cost = 0;
+  CURRENCY_TYPE currency = CURRENCY_TYPE::Gold;
+
+  constexpr ItemCost() = default;
+  constexpr ItemCost(int32_t _cost, CURRENCY_TYPE _currency) : cost(_cost), currency(_currency) {}
+
+  ItemCost Clone() const { return *this; }
+};
+
+// The currency's member name ("Gold", "Gem"), which analytics events carry as
+// text; a value that is no member prints as its number.
+std::string ToString(ItemCost::CURRENCY_TYPE currency);
