@@ -7,6 +7,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/engine/Transform.h"
 
@@ -75,6 +76,10 @@ Runtime::~Runtime() {
   routines_.clear();
   graveyard_.clear();
   componentGraveyard_.clear();
+  physicsStepHandlers_.clear();
+  inputHandlers_.clear();
+  // Last made, first gone: a facility may use one made before it.
+  while (!services_.empty()) services_.pop_back();
   g_current = nullptr;
   base::SetCurrentCalendar(nullptr);
 }
@@ -164,12 +169,15 @@ void Runtime::RunPhysicsStep() {
 void Runtime::SendApplicationPause(bool paused) {
   RunHook("OnApplicationPause", [paused](Behaviour& b) { b.OnApplicationPause(paused); });
   for (const auto& hook : pauseHooks_) hook(paused);
+  // A phone may end a paused game without warning: what was written is kept.
+  if (paused) PlayerPrefs::Save();
 }
 
 void Runtime::SendApplicationQuit() {
   quitSent_ = true;
   RunHook("OnApplicationQuit", [](Behaviour& b) { b.OnApplicationQuit(); });
   for (const auto& hook : quitHooks_) hook();
+  PlayerPrefs::Save();
 }
 
 // ---------------------------------------------------------------- objects

@@ -170,6 +170,20 @@ class Runtime {
   void AddPauseHook(std::function<void(bool)> hook) { pauseHooks_.push_back(std::move(hook)); }
   void AddQuitHook(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
 
+  // A facility that lives as long as this runtime (the physics world, input),
+  // made on first use and destroyed after every object.
+  template <typename T>
+  T& Service() {
+    static const char key = 0;
+    for (const auto& [k, service] : services_) {
+      if (k == &key) return *static_cast<T*>(service.get());
+    }
+    auto made = std::make_shared<T>();
+    T& ref = *made;
+    services_.emplace_back(&key, std::move(made));
+    return ref;
+  }
+
   // Phases the later facilities hook into (physics steps, input).
   std::vector<std::function<void()>>& physicsStepHandlers() { return physicsStepHandlers_; }
   std::vector<std::function<void()>>& inputHandlers() { return inputHandlers_; }
@@ -247,6 +261,7 @@ class Runtime {
   std::vector<std::function<void()>> quitHooks_;
   std::vector<std::function<void()>> physicsStepHandlers_;
   std::vector<std::function<void()>> inputHandlers_;
+  std::vector<std::pair<const void*, std::shared_ptr<void>>> services_;
 };
 
 void LogCallbackError(const Component& component, std::string_view callback, std::string_view what);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Require.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
@@ -262,6 +263,19 @@ TEST_F(Lifecycle, PauseAndQuitReachEveryActiveBehaviour) {
   StepShortFrames(1);
   EXPECT_THAT(Journal(), ElementsAre("on.Pause", "on.Resume", "on.Update", "on.LateUpdate",
                                      "on.OnGUI", "on.Quit"));
+}
+
+TEST_F(Lifecycle, PauseAndQuitCommitThePreferenceStore) {
+  engine::PlayerPrefs::SetInt("gold", 120);
+  runtime().SendApplicationPause(true);
+  engine::PlayerPrefs::SetInt("gems", 4);
+  engine::Application::Quit();
+  StepFrames(1);
+  engine::PlayerPrefs::SetInt("stars", 9);
+  engine::PlayerPrefs::Close();  // as a killed process would
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("gold"), 120);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("gems"), 4);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("stars"));
 }
 
 TEST_F(Lifecycle, ExceptionsEndOnlyTheCallbackTheyEscape) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The key-value store that holds all of the player's saved progress: ints,
+// floats and UTF-8 strings by key. It lives in "prefs.sqlite" in the player's
+// data folder and opens on first use.
+//
+// Writes and deletes are kept pending, and reads see them at once. Only Save()
+// commits them, all in one transaction; the main loop calls it at application
+// pause and quit. Nothing else commits: a process that ends without Save()
+// loses its pending writes, as a crash would, and never a saved one.
+class PlayerPrefs {
+ public:
+  enum class Type { Int = 0, Float = 1, String = 2 };
+
+  struct Entry {
+    std::string key;
+    Type type;
+    // The value as text: decimal for ints, the shortest exact form for floats.
+    std::string value;
+  };
+
+  // A key that is missing, or holds another type, reads as the default.
+  static int32_t GetInt(const std::string& key, int32_t defaultValue = 0);
+  static void SetInt(const std::string& key, int32_t value);
+  static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+  static void SetFloat(const std::string& key, float value);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static void SetString(const std::string& key, const std::string& value);
+
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+
+  // Commits every pending write and delete in one transaction. A failure is
+  // logged and the writes stay pending for the next Save().
+  static void Save();
+
+  // Every key, saved merged with pending, in key order.
+  static std::vector<Entry> Entries();
+
+  // Drops the pending writes and closes the store; the next use opens it again
+  // from what was saved, in the data folder of that moment.
+  static void Close();
+};
+
+}  // namespace engine
