@@ -35,11 +35,16 @@ struct Color {
 
   float& operator[](int index) {
     switch (index) {
-      case 0: return r;
-      case 1: return g;
-      case 2: return b;
-      case 3: return a;
-      default: throw std::out_of_range("Invalid Color index!");
+      case 0:
+        return r;
+      case 1:
+        return g;
+      case 2:
+        return b;
+      case 3:
+        return a;
+      default:
+        throw std::out_of_range("Invalid Color index!");
     }
   }
   float operator[](int index) const { return const_cast<Color&>(*this)[index]; }
@@ -68,16 +73,24 @@ constexpr Color operator-(const Color& x, const Color& y) {
 constexpr Color operator*(const Color& x, const Color& y) {
   return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
 }
-constexpr Color operator*(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a * f}; }
-constexpr Color operator*(float f, const Color& c) { return c * f; }
-constexpr Color operator/(const Color& c, float f) { return {c.r / f, c.g / f, c.b / f, c.a / f}; }
+constexpr Color operator*(const Color& c, float f) {
+  return {c.r * f, c.g * f, c.b * f, c.a * f};
+}
+constexpr Color operator*(float f, const Color& c) {
+  return c * f;
+}
+constexpr Color operator/(const Color& c, float f) {
+  return {c.r / f, c.g / f, c.b / f, c.a / f};
+}
 
 // Approximate, as for vectors: equal when the four-channel difference is shorter than 1e-5.
 inline bool operator==(const Color& x, const Color& y) {
   const Color d = x - y;
   return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < 1e-10f;
 }
-inline bool operator!=(const Color& x, const Color& y) { return !(x == y); }
+inline bool operator!=(const Color& x, const Color& y) {
+  return !(x == y);
+}
 
 // A colour of four 8-bit channels. Converts to and from Color both ways.
 struct Color32 {

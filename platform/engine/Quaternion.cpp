@@ -26,10 +26,18 @@ void SinCosDegrees(double degrees, double& s, double& c) {
   const double sr = std::sin(rest);
   const double cr = std::cos(rest);
   switch (((static_cast<int>(quarter) % 4) + 4) % 4) {
-    case 0: s = sr, c = cr; break;
-    case 1: s = cr, c = -sr; break;
-    case 2: s = -sr, c = -cr; break;
-    default: s = -cr, c = sr; break;
+    case 0:
+      s = sr, c = cr;
+      break;
+    case 1:
+      s = cr, c = -sr;
+      break;
+    case 2:
+      s = -sr, c = -cr;
+      break;
+    default:
+      s = -cr, c = sr;
+      break;
   }
 }
 
@@ -89,10 +97,11 @@ Vector3 Quaternion::eulerAngles() const {
   const double cosX = std::hypot(m10, m11);
   double ax, ay, az;
   ax = std::atan2(sinX, cosX);
-  // Near a pitch of +-90 degrees, y and z turn about the same axis and only their
-  // sum or difference is defined; the float inputs leave noise of about 1e-7 in
-  // cos x, so below 1e-4 the turn goes wholly into y (there R00 = cos y, R20 = -sin y).
-  if (cosX > 1e-4 * norm) {
+  // At a pitch of +-90 degrees y and z turn about the same axis and only their sum or
+  // difference is defined. A float quaternion meant to sit there leaves cos x at
+  // about 1e-7 at most, so below 1e-5 the whole turn goes into y (with z = 0,
+  // R00 = cos y and R20 = -sin y); the rotation then differs by under 1e-5 radians.
+  if (cosX > 1e-5 * norm) {
     ay = std::atan2(m02, m22);
     az = std::atan2(m10, m11);
   } else {
@@ -204,16 +213,16 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
   const float theta = std::atan2(sine, d) * t;
   const float ca = std::cos(theta);
   const float se = std::sin(theta);
-  return Normalize({a.x * ca + e.x * se, a.y * ca + e.y * se, a.z * ca + e.z * se,
-                    a.w * ca + e.w * se});
+  return Normalize(
+      {a.x * ca + e.x * se, a.y * ca + e.y * se, a.z * ca + e.z * se, a.w * ca + e.w * se});
 }
 
 Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
   const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
   const float ta = 1.0f - t;
   const float tb = t * sign;
-  return Normalize({a.x * ta + b.x * tb, a.y * ta + b.y * tb, a.z * ta + b.z * tb,
-                    a.w * ta + b.w * tb});
+  return Normalize(
+      {a.x * ta + b.x * tb, a.y * ta + b.y * tb, a.z * ta + b.z * tb, a.w * ta + b.w * tb});
 }
 
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to,

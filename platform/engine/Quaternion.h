@@ -30,11 +30,16 @@ struct Quaternion {
 
   float& operator[](int index) {
     switch (index) {
-      case 0: return x;
-      case 1: return y;
-      case 2: return z;
-      case 3: return w;
-      default: throw std::out_of_range("Invalid Quaternion index!");
+      case 0:
+        return x;
+      case 1:
+        return y;
+      case 2:
+        return z;
+      case 3:
+        return w;
+      default:
+        throw std::out_of_range("Invalid Quaternion index!");
     }
   }
   float operator[](int index) const { return const_cast<Quaternion&>(*this)[index]; }
@@ -106,10 +111,9 @@ struct Quaternion {
 
 // The turn b followed by the turn a (applied to a vector, b acts first).
 constexpr Quaternion operator*(const Quaternion& a, const Quaternion& b) {
-  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-          a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-          a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x,
-          a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+  return {
+      a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+      a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
 // The vector v turned by the rotation q.
@@ -131,14 +135,18 @@ constexpr Vector3 operator*(const Quaternion& q, const Vector3& v) {
           (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (xx + yy)) * v.z};
 }
 
-inline Quaternion& operator*=(Quaternion& a, const Quaternion& b) { return a = a * b; }
+inline Quaternion& operator*=(Quaternion& a, const Quaternion& b) {
+  return a = a * b;
+}
 
 // Approximate: equal when the two are the same rotation within rounding (their dot
 // product exceeds 1 - 1e-6). q and -q are the same turn but do not compare equal.
 inline bool operator==(const Quaternion& a, const Quaternion& b) {
   return Quaternion::Dot(a, b) > 1.0f - Quaternion::kEpsilon;
 }
-inline bool operator!=(const Quaternion& a, const Quaternion& b) { return !(a == b); }
+inline bool operator!=(const Quaternion& a, const Quaternion& b) {
+  return !(a == b);
+}
 
 // "(x, y, z, w)" with five decimals, for logs and test output.
 std::ostream& operator<<(std::ostream& out, const Quaternion& q);

@@ -24,11 +24,11 @@ constexpr uint32_t Mix(uint32_t h) {
 // for v = 0, and the four inputs differ.
 constexpr Random::State SeedState(int32_t seed) {
   const uint32_t base = static_cast<uint32_t>(seed);
-  return {Mix(base + 0x9E3779B9u * 1u), Mix(base + 0x9E3779B9u * 2u),
-          Mix(base + 0x9E3779B9u * 3u), Mix(base + 0x9E3779B9u * 4u)};
+  return {Mix(base + 0x9E3779B9u * 1u), Mix(base + 0x9E3779B9u * 2u), Mix(base + 0x9E3779B9u * 3u),
+          Mix(base + 0x9E3779B9u * 4u)};
 }
 
-Random::State g_state = SeedState(Random::kStartSeed);
+constinit Random::State g_state = SeedState(Random::kStartSeed);
 
 const StaticsRegistration kReset{"Random", [] { Random::InitState(Random::kStartSeed); }};
 
@@ -48,16 +48,24 @@ uint32_t Next() {
 // The top 23 bits over 2^23 - 1: 0 and 1 both come out, each once in 2^23 draws.
 // An integer below 2^24 converts exactly and the division is correctly rounded,
 // so the result is the same everywhere.
-float NextUnit() { return static_cast<float>(Next() >> 9) / 8388607.0f; }
+float NextUnit() {
+  return static_cast<float>(Next() >> 9) / 8388607.0f;
+}
 
 // -1 to 1, both included.
-float NextSigned() { return NextUnit() * 2.0f - 1.0f; }
+float NextSigned() {
+  return NextUnit() * 2.0f - 1.0f;
+}
 
 }  // namespace
 
-void Random::InitState(int32_t seed) { g_state = SeedState(seed); }
+void Random::InitState(int32_t seed) {
+  g_state = SeedState(seed);
+}
 
-Random::State Random::state() { return g_state; }
+Random::State Random::state() {
+  return g_state;
+}
 
 void Random::set_state(const State& state) {
   g_state = state == State{} ? SeedState(kStartSeed) : state;
@@ -84,7 +92,9 @@ float Random::Range(float min, float max) {
   return min <= max ? Mathf::Clamp(r, min, max) : Mathf::Clamp(r, max, min);
 }
 
-float Random::value() { return NextUnit(); }
+float Random::value() {
+  return NextUnit();
+}
 
 Vector2 Random::insideUnitCircle() {
   for (;;) {

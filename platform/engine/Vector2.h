@@ -35,9 +35,12 @@ struct Vector2 {
 
   float& operator[](int index) {
     switch (index) {
-      case 0: return x;
-      case 1: return y;
-      default: throw std::out_of_range("Invalid Vector2 index!");
+      case 0:
+        return x;
+      case 1:
+        return y;
+      default:
+        throw std::out_of_range("Invalid Vector2 index!");
     }
   }
   float operator[](int index) const { return const_cast<Vector2&>(*this)[index]; }
@@ -100,18 +103,42 @@ struct Vector2 {
   static float SignedAngle(const Vector2& from, const Vector2& to);
 };
 
-constexpr Vector2 operator+(const Vector2& a, const Vector2& b) { return {a.x + b.x, a.y + b.y}; }
-constexpr Vector2 operator-(const Vector2& a, const Vector2& b) { return {a.x - b.x, a.y - b.y}; }
-constexpr Vector2 operator-(const Vector2& v) { return {-v.x, -v.y}; }
-constexpr Vector2 operator*(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
-constexpr Vector2 operator/(const Vector2& a, const Vector2& b) { return {a.x / b.x, a.y / b.y}; }
-constexpr Vector2 operator*(const Vector2& v, float d) { return {v.x * d, v.y * d}; }
-constexpr Vector2 operator*(float d, const Vector2& v) { return {v.x * d, v.y * d}; }
-constexpr Vector2 operator/(const Vector2& v, float d) { return {v.x / d, v.y / d}; }
-inline Vector2& operator+=(Vector2& a, const Vector2& b) { return a = a + b; }
-inline Vector2& operator-=(Vector2& a, const Vector2& b) { return a = a - b; }
-inline Vector2& operator*=(Vector2& v, float d) { return v = v * d; }
-inline Vector2& operator/=(Vector2& v, float d) { return v = v / d; }
+constexpr Vector2 operator+(const Vector2& a, const Vector2& b) {
+  return {a.x + b.x, a.y + b.y};
+}
+constexpr Vector2 operator-(const Vector2& a, const Vector2& b) {
+  return {a.x - b.x, a.y - b.y};
+}
+constexpr Vector2 operator-(const Vector2& v) {
+  return {-v.x, -v.y};
+}
+constexpr Vector2 operator*(const Vector2& a, const Vector2& b) {
+  return {a.x * b.x, a.y * b.y};
+}
+constexpr Vector2 operator/(const Vector2& a, const Vector2& b) {
+  return {a.x / b.x, a.y / b.y};
+}
+constexpr Vector2 operator*(const Vector2& v, float d) {
+  return {v.x * d, v.y * d};
+}
+constexpr Vector2 operator*(float d, const Vector2& v) {
+  return {v.x * d, v.y * d};
+}
+constexpr Vector2 operator/(const Vector2& v, float d) {
+  return {v.x / d, v.y / d};
+}
+inline Vector2& operator+=(Vector2& a, const Vector2& b) {
+  return a = a + b;
+}
+inline Vector2& operator-=(Vector2& a, const Vector2& b) {
+  return a = a - b;
+}
+inline Vector2& operator*=(Vector2& v, float d) {
+  return v = v * d;
+}
+inline Vector2& operator/=(Vector2& v, float d) {
+  return v = v / d;
+}
 
 // Approximate: equal when the difference is shorter than 1e-5.
 inline bool operator==(const Vector2& a, const Vector2& b) {
@@ -119,7 +146,9 @@ inline bool operator==(const Vector2& a, const Vector2& b) {
   const float dy = a.y - b.y;
   return dx * dx + dy * dy < Vector2::kEpsilon * Vector2::kEpsilon;
 }
-inline bool operator!=(const Vector2& a, const Vector2& b) { return !(a == b); }
+inline bool operator!=(const Vector2& a, const Vector2& b) {
+  return !(a == b);
+}
 
 // "(x, y)" with two decimals, for logs and test output.
 std::ostream& operator<<(std::ostream& out, const Vector2& v);

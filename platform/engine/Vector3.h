@@ -45,10 +45,14 @@ struct Vector3 {
 
   float& operator[](int index) {
     switch (index) {
-      case 0: return x;
-      case 1: return y;
-      case 2: return z;
-      default: throw std::out_of_range("Invalid Vector3 index!");
+      case 0:
+        return x;
+      case 1:
+        return y;
+      case 2:
+        return z;
+      default:
+        throw std::out_of_range("Invalid Vector3 index!");
     }
   }
   float operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }
@@ -127,17 +131,33 @@ constexpr Vector3 operator+(const Vector3& a, const Vector3& b) {
 constexpr Vector3 operator-(const Vector3& a, const Vector3& b) {
   return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
-constexpr Vector3 operator-(const Vector3& v) { return {-v.x, -v.y, -v.z}; }
-constexpr Vector3 operator*(const Vector3& v, float d) { return {v.x * d, v.y * d, v.z * d}; }
-constexpr Vector3 operator*(float d, const Vector3& v) { return {v.x * d, v.y * d, v.z * d}; }
-constexpr Vector3 operator/(const Vector3& v, float d) { return {v.x / d, v.y / d, v.z / d}; }
+constexpr Vector3 operator-(const Vector3& v) {
+  return {-v.x, -v.y, -v.z};
+}
+constexpr Vector3 operator*(const Vector3& v, float d) {
+  return {v.x * d, v.y * d, v.z * d};
+}
+constexpr Vector3 operator*(float d, const Vector3& v) {
+  return {v.x * d, v.y * d, v.z * d};
+}
+constexpr Vector3 operator/(const Vector3& v, float d) {
+  return {v.x / d, v.y / d, v.z / d};
+}
 // Without these, both sides would quietly narrow to Vector2 and lose z.
 Vector3 operator*(const Vector3& a, const Vector3& b) = delete;
 Vector3 operator/(const Vector3& a, const Vector3& b) = delete;
-inline Vector3& operator+=(Vector3& a, const Vector3& b) { return a = a + b; }
-inline Vector3& operator-=(Vector3& a, const Vector3& b) { return a = a - b; }
-inline Vector3& operator*=(Vector3& v, float d) { return v = v * d; }
-inline Vector3& operator/=(Vector3& v, float d) { return v = v / d; }
+inline Vector3& operator+=(Vector3& a, const Vector3& b) {
+  return a = a + b;
+}
+inline Vector3& operator-=(Vector3& a, const Vector3& b) {
+  return a = a - b;
+}
+inline Vector3& operator*=(Vector3& v, float d) {
+  return v = v * d;
+}
+inline Vector3& operator/=(Vector3& v, float d) {
+  return v = v / d;
+}
 
 // Approximate: equal when the difference is shorter than 1e-5.
 inline bool operator==(const Vector3& a, const Vector3& b) {
@@ -146,7 +166,9 @@ inline bool operator==(const Vector3& a, const Vector3& b) {
   const float dz = a.z - b.z;
   return dx * dx + dy * dy + dz * dz < Vector3::kEpsilon * Vector3::kEpsilon;
 }
-inline bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
+inline bool operator!=(const Vector3& a, const Vector3& b) {
+  return !(a == b);
+}
 
 // "(x, y, z)" with two decimals, for logs and test output.
 std::ostream& operator<<(std::ostream& out, const Vector3& v);

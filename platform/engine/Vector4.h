@@ -32,11 +32,16 @@ struct Vector4 {
 
   float& operator[](int index) {
     switch (index) {
-      case 0: return x;
-      case 1: return y;
-      case 2: return z;
-      case 3: return w;
-      default: throw std::out_of_range("Invalid Vector4 index!");
+      case 0:
+        return x;
+      case 1:
+        return y;
+      case 2:
+        return z;
+      case 3:
+        return w;
+      default:
+        throw std::out_of_range("Invalid Vector4 index!");
     }
   }
   float operator[](int index) const { return const_cast<Vector4&>(*this)[index]; }
@@ -74,25 +79,39 @@ constexpr Vector4 operator+(const Vector4& a, const Vector4& b) {
 constexpr Vector4 operator-(const Vector4& a, const Vector4& b) {
   return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
 }
-constexpr Vector4 operator-(const Vector4& v) { return {-v.x, -v.y, -v.z, -v.w}; }
+constexpr Vector4 operator-(const Vector4& v) {
+  return {-v.x, -v.y, -v.z, -v.w};
+}
 constexpr Vector4 operator*(const Vector4& v, float d) {
   return {v.x * d, v.y * d, v.z * d, v.w * d};
 }
-constexpr Vector4 operator*(float d, const Vector4& v) { return v * d; }
+constexpr Vector4 operator*(float d, const Vector4& v) {
+  return v * d;
+}
 constexpr Vector4 operator/(const Vector4& v, float d) {
   return {v.x / d, v.y / d, v.z / d, v.w / d};
 }
 Vector4 operator*(const Vector4& a, const Vector4& b) = delete;
 Vector4 operator/(const Vector4& a, const Vector4& b) = delete;
-inline Vector4& operator+=(Vector4& a, const Vector4& b) { return a = a + b; }
-inline Vector4& operator-=(Vector4& a, const Vector4& b) { return a = a - b; }
-inline Vector4& operator*=(Vector4& v, float d) { return v = v * d; }
-inline Vector4& operator/=(Vector4& v, float d) { return v = v / d; }
+inline Vector4& operator+=(Vector4& a, const Vector4& b) {
+  return a = a + b;
+}
+inline Vector4& operator-=(Vector4& a, const Vector4& b) {
+  return a = a - b;
+}
+inline Vector4& operator*=(Vector4& v, float d) {
+  return v = v * d;
+}
+inline Vector4& operator/=(Vector4& v, float d) {
+  return v = v / d;
+}
 
 // Approximate: equal when the difference is shorter than 1e-5.
 inline bool operator==(const Vector4& a, const Vector4& b) {
   return (a - b).sqrMagnitude() < Vector4::kEpsilon * Vector4::kEpsilon;
 }
-inline bool operator!=(const Vector4& a, const Vector4& b) { return !(a == b); }
+inline bool operator!=(const Vector4& a, const Vector4& b) {
+  return !(a == b);
+}
 
 }  // namespace engine
