@@ -175,6 +175,12 @@ GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr)
 GameObject* Instantiate(const GameObject& original, const Vector3& position,
                         const Quaternion& rotation, Transform* parent = nullptr);
 
+// The first active object's component of type T, in creation order, or none.
+template <typename T>
+T* FindObjectOfType();
+template <typename T>
+std::vector<T*> FindObjectsOfType();
+
 template <typename T>
 T* Component::GetComponent() const {
   return gameObject_->GetComponent<T>();

@@ -277,6 +277,26 @@ void Runtime::Guard(const Component& component, std::string_view callback, Hook&
   }
 }
 
+template <typename T>
+T* FindObjectOfType() {
+  T* found = nullptr;
+  Runtime::Current().ForEachActiveObject([&](GameObject& go) {
+    found = go.GetComponent<T>();
+    return found == nullptr;
+  });
+  return found;
+}
+
+template <typename T>
+std::vector<T*> FindObjectsOfType() {
+  std::vector<T*> found;
+  Runtime::Current().ForEachActiveObject([&](GameObject& go) {
+    for (T* each : go.GetComponents<T>()) found.push_back(each);
+    return true;
+  });
+  return found;
+}
+
 // The frame loop as the executable and tests drive it.
 class MainLoop {
  public:

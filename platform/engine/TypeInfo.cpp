@@ -4,6 +4,7 @@
 
 namespace engine {
 
+TypeInfo::TypeInfo(TypeInfo&&) noexcept = default;
 TypeInfo::~TypeInfo() = default;
 
 const MessageTable& TypeInfo::messages() const {

@@ -39,7 +39,7 @@ class TypeInfo {
       : name_(name), base_(base), attribute_(attribute), declare_(declare) {}
   TypeInfo(const TypeInfo&) = delete;
   TypeInfo& operator=(const TypeInfo&) = delete;
-  TypeInfo(TypeInfo&&) = default;
+  TypeInfo(TypeInfo&&) noexcept;
   ~TypeInfo();
 
  private:
