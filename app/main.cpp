@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Commands.h"
+#include "platform/engine/Application.h"
 
 namespace {
 
@@ -21,14 +22,28 @@ void PrintHelp() {
   std::printf(
       "\n"
       "options:\n"
-      "  --help     this text\n"
-      "  --version  the game's version\n");
+      "  --data-dir DIR  the player's data folder (default: $XDG_DATA_HOME/dungeon)\n"
+      "  --help          this text\n"
+      "  --version       the game's version\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  // Options that hold for every command.
+  for (size_t i = 0; i < args.size();) {
+    if (args[i] == "--data-dir") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        std::fprintf(stderr, "dungeon: --data-dir needs a folder\n");
+        return 2;
+      }
+      engine::Application::set_persistentDataPath(args[i + 1]);
+      args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+    } else {
+      ++i;
+    }
+  }
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
     PrintHelp();
     return 0;
