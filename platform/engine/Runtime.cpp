@@ -8,6 +8,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Project.h"
 #include "platform/engine/ReferenceMap.h"
 #include "platform/engine/Transform.h"
 
@@ -55,7 +56,7 @@ void Runtime::Init() {
   if (g_current != nullptr) throw std::logic_error("another runtime is still current");
   g_current = this;
   base::SetCurrentCalendar(calendar_);
-  tags_ = {"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"};
+  tags_ = Project::tags();
   dontDestroy_ = std::make_unique<SceneData>();
   dontDestroy_->id = nextSceneId_++;
   dontDestroy_->name = "DontDestroyOnLoad";

@@ -136,9 +136,9 @@ TEST_F(Scenes, LookUpsSeeActiveObjectsOnlyInCreationOrder) {
   first->SetActive(false);
   EXPECT_EQ(GameObject::Find("door"), second);
 
-  second->set_tag("ArcadeRoom");  // not defined by the project
+  second->set_tag("Doorway");  // not defined by the project
   EXPECT_EQ(second->tag(), "DOOR");
-  EXPECT_THAT(Errors(), ElementsAre("Tag: ArcadeRoom is not defined."));
+  EXPECT_THAT(Errors(), ElementsAre("Tag: Doorway is not defined."));
 }
 
 TEST_F(Scenes, PathLookUpsFindChildrenAndInactiveOnesByTransform) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/engine/Collider.h"
+
+namespace engine {
+
+// A box along the object's axes, scaled with it.
+class BoxCollider : public Collider {
+  ENGINE_COMPONENT(BoxCollider, Collider)
+
+ public:
+  BoxCollider() = default;
+
+  Vector3 size() const { return size_; }
+  void set_size(const Vector3& size);
+
+  PhysicsShape WorldShape() const override;
+
+ private:
+  Vector3 size_ = Vector3::one();
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "platform/engine/Collider.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Rigidbody.h"
+#include "platform/engine/Runtime.h"
+
+namespace engine {
+
+Collider::Collider() {
+  if (Runtime::TryCurrent() != nullptr) PhysicsWorld::Current().Register(*this);
+}
+
+Collider::Collider(const Collider& other)
+    : Component(other),
+      enabled_(other.enabled_),
+      isTrigger_(other.isTrigger_),
+      center_(other.center_) {
+  if (Runtime::TryCurrent() != nullptr) PhysicsWorld::Current().Register(*this);
+}
+
+void Collider::Changed() {
+  if (Runtime::TryCurrent() != nullptr) PhysicsWorld::Current().MarkDirty(*this);
+}
+
+void Collider::set_enabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Changed();
+}
+
+void Collider::set_isTrigger(bool trigger) {
+  isTrigger_ = trigger;
+  Changed();
+}
+
+void Collider::set_center(const Vector3& center) {
+  center_ = center;
+  Changed();
+}
+
+Bounds Collider::bounds() const {
+  if (gameObject() == nullptr) return {};
+  const PhysicsShape shape = WorldShape();
+  Bounds box;
+  box.SetMinMax(shape.lo, shape.hi);
+  return box;
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  if (gameObject() == nullptr) return nullptr;
+  return gameObject()->GetComponentInParent<Rigidbody>();
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "platform/engine/SphereCollider.h"
+
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+void SphereCollider::set_radius(float radius) {
+  radius_ = radius;
+  Changed();
+}
+
+PhysicsShape SphereCollider::WorldShape() const {
+  const Transform* t = transform();
+  const Vector3 scale = t->lossyScale();
+  PhysicsShape shape;
+  shape.kind = PhysicsShape::Kind::Sphere;
+  shape.a = t->position() + t->rotation() * Vector3::Scale(center(), scale);
+  shape.b = shape.a;
+  shape.radius = Mathf::Abs(radius_) *
+                 Mathf::Max({Mathf::Abs(scale.x), Mathf::Abs(scale.y), Mathf::Abs(scale.z)});
+  shape.ComputeBounds();
+  return shape;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/engine/Collider.h"
+
+namespace engine {
+
+// A sphere; its radius scales with the object's largest scale.
+class SphereCollider : public Collider {
+  ENGINE_COMPONENT(SphereCollider, Collider)
+
+ public:
+  SphereCollider() = default;
+
+  float radius() const { return radius_; }
+  void set_radius(float radius);
+
+  PhysicsShape WorldShape() const override;
+
+ private:
+  float radius_ = 0.5f;
+};
+
+}  // namespace engine
