@@ -1,0 +1,117 @@
+#include "platform/widgets/Localization.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Statics.h"
+
+namespace {
+
+struct State {
+  bool loaded = false;
+  std::string language;
+  std::unordered_map<std::string, std::string> table;
+  base::Event<> onLocalize;
+};
+
+State& Current() {
+  static State state;
+  return state;
+}
+
+const engine::StaticsRegistration kReset{"Localization", [] { Current() = State(); }};
+
+std::optional<std::unordered_map<std::string, std::string>> ReadTable(const std::string& language) {
+  const std::filesystem::path path = std::filesystem::path(engine::Application::dataPath()) /
+                                     "localization" / (language + ".json");
+  std::ifstream in(path);
+  if (!in) {
+    engine::Debug::LogError("Localization: no table for the language '" + language + "' (" +
+                            path.string() + ")");
+    return std::nullopt;
+  }
+  nlohmann::json document;
+  try {
+    document = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::exception& error) {
+    engine::Debug::LogError("Localization: " + path.string() + ": " + error.what());
+    return std::nullopt;
+  }
+  if (!document.is_object()) {
+    engine::Debug::LogError("Localization: " + path.string() +
+                            ": the table is not an object of texts");
+    return std::nullopt;
+  }
+  std::unordered_map<std::string, std::string> table;
+  for (const auto& [key, value] : document.items()) {
+    if (!value.is_string()) {
+      engine::Debug::LogError("Localization: " + path.string() + ": the value of '" + key +
+                              "' is not a text");
+      continue;
+    }
+    table[key] = value.get<std::string>();
+  }
+  return table;
+}
+
+bool Load(const std::string& language) {
+  auto table = ReadTable(language);
+  if (!table) return false;
+  State& state = Current();
+  state.language = language;
+  state.table = std::move(*table);
+  return true;
+}
+
+State& Loaded() {
+  State& state = Current();
+  if (!state.loaded) {
+    state.loaded = true;
+    const std::string saved = engine::PlayerPrefs::GetString("Language", "English");
+    if (!Load(saved)) state.language = saved;
+  }
+  return state;
+}
+
+}  // namespace
+
+const std::string& Localization::language() {
+  return Loaded().language;
+}
+
+void Localization::set_language(const std::string& language) {
+  State& state = Loaded();
+  if (!Load(language)) return;
+  state.onLocalize();
+}
+
+std::string Localization::Get(std::string_view key) {
+  return Get(key, true);
+}
+
+std::string Localization::Get(std::string_view key, bool warnIfMissing) {
+  const State& state = Loaded();
+  auto found = state.table.find(std::string(key));
+  if (found != state.table.end()) return found->second;
+  if (warnIfMissing) {
+    engine::Debug::LogWarning("Localization key not found: '" + std::string(key) +
+                              "' for language " + state.language);
+  }
+  return std::string(key);
+}
+
+bool Localization::Exists(std::string_view key) {
+  const State& state = Loaded();
+  return state.table.contains(std::string(key));
+}
+
+base::Event<>& Localization::onLocalize() {
+  return Current().onLocalize;
+}

@@ -1,0 +1,32 @@
+#include "platform/widgets/SpringPanel.h"
+
+#include <cmath>
+
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+SpringPanel* SpringPanel::Begin(engine::GameObject* go, const engine::Vector3& position,
+                                float strength) {
+  if (go == nullptr) return nullptr;
+  SpringPanel* spring = go->GetComponent<SpringPanel>();
+  if (spring == nullptr) spring = go->AddComponent<SpringPanel>();
+  spring->target = position;
+  spring->strength = strength;
+  spring->onFinished.clear();
+  spring->set_enabled(true);
+  return spring;
+}
+
+void SpringPanel::Update() {
+  engine::Transform* own = transform();
+  const float dt = engine::Time::unscaledDeltaTime();
+  const float closed = 1.0f - std::exp(-strength * dt);
+  engine::Vector3 next = engine::Vector3::LerpUnclamped(own->localPosition(), target, closed);
+  const bool arrived = (next - target).magnitude() < 0.01f;
+  if (arrived) next = target;
+  own->set_localPosition(next);
+  if (!arrived) return;
+  set_enabled(false);
+  SpringPanel* self = this;
+  EventDelegate::Execute(onFinished, engine::MessageArg::Of(self));
+}

@@ -1,0 +1,35 @@
+#include "platform/widgets/TweenAlpha.h"
+
+#include "platform/engine/Mathf.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UIWidget.h"
+
+float TweenAlpha::value() const {
+  if (auto* widget = GetComponent<UIWidget>()) return widget->alpha();
+  if (auto* panel = GetComponent<UIPanel>()) return panel->alpha();
+  return 0.0f;
+}
+
+void TweenAlpha::set_value(float alpha) {
+  if (auto* widget = GetComponent<UIWidget>()) {
+    widget->set_alpha(alpha);
+  } else if (auto* panel = GetComponent<UIPanel>()) {
+    panel->set_alpha(alpha);
+  }
+}
+
+void TweenAlpha::OnUpdate(float factor, bool) {
+  set_value(engine::Mathf::Lerp(from, to, factor));
+}
+
+TweenAlpha* TweenAlpha::Begin(engine::GameObject* go, float duration, float alpha) {
+  TweenAlpha* tween = UITweener::Begin<TweenAlpha>(go, duration);
+  if (tween == nullptr) return nullptr;
+  tween->from = tween->value();
+  tween->to = alpha;
+  if (duration <= 0.0f) {
+    tween->Sample(1.0f, true);
+    tween->set_enabled(false);
+  }
+  return tween;
+}

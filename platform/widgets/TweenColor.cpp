@@ -1,0 +1,28 @@
+#include "platform/widgets/TweenColor.h"
+
+#include "platform/widgets/UIWidget.h"
+
+engine::Color TweenColor::value() const {
+  if (auto* widget = GetComponent<UIWidget>()) return widget->color();
+  return engine::Color::white();
+}
+
+void TweenColor::set_value(const engine::Color& color) {
+  if (auto* widget = GetComponent<UIWidget>()) widget->set_color(color);
+}
+
+void TweenColor::OnUpdate(float factor, bool) {
+  set_value(engine::Color::Lerp(from, to, factor));
+}
+
+TweenColor* TweenColor::Begin(engine::GameObject* go, float duration, const engine::Color& color) {
+  TweenColor* tween = UITweener::Begin<TweenColor>(go, duration);
+  if (tween == nullptr) return nullptr;
+  tween->from = tween->value();
+  tween->to = color;
+  if (duration <= 0.0f) {
+    tween->Sample(1.0f, true);
+    tween->set_enabled(false);
+  }
+  return tween;
+}

@@ -1,0 +1,18 @@
+#include "platform/widgets/TweenScale.h"
+
+void TweenScale::OnUpdate(float factor, bool) {
+  set_value(from * (1.0f - factor) + to * factor);
+}
+
+TweenScale* TweenScale::Begin(engine::GameObject* go, float duration,
+                              const engine::Vector3& scale) {
+  TweenScale* tween = UITweener::Begin<TweenScale>(go, duration);
+  if (tween == nullptr) return nullptr;
+  tween->from = tween->value();
+  tween->to = scale;
+  if (duration <= 0.0f) {
+    tween->Sample(1.0f, true);
+    tween->set_enabled(false);
+  }
+  return tween;
+}

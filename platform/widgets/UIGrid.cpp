@@ -1,0 +1,53 @@
+#include "platform/widgets/UIGrid.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+
+void UIGrid::DeclareMessages(engine::MessageTable& table) {
+  table.Add({{"Reposition", &UIGrid::Reposition}});
+}
+
+std::vector<engine::Transform*> UIGrid::GetChildList() const {
+  std::vector<engine::Transform*> children;
+  const engine::Transform* own = transform();
+  for (int i = 0; i < own->childCount(); ++i) {
+    engine::Transform* child = own->GetChild(i);
+    if (hideInactive && !child->gameObject()->activeSelf()) continue;
+    children.push_back(child);
+  }
+  if (sorting == Sorting::Alphabetic) {
+    std::stable_sort(children.begin(), children.end(),
+                     [](const engine::Transform* a, const engine::Transform* b) {
+                       return a->name() < b->name();
+                     });
+  }
+  return children;
+}
+
+void UIGrid::Reposition() {
+  repositionNow = false;
+  const std::vector<engine::Transform*> children = GetChildList();
+  for (size_t i = 0; i < children.size(); ++i) {
+    const int32_t index = static_cast<int32_t>(i);
+    const int32_t along = maxPerLine > 0 ? index % maxPerLine : index;
+    const int32_t line = maxPerLine > 0 ? index / maxPerLine : 0;
+    engine::Vector3 position = children[i]->localPosition();
+    if (arrangement == Arrangement::Horizontal) {
+      position.x = cellWidth * static_cast<float>(along);
+      position.y = -cellHeight * static_cast<float>(line);
+    } else {
+      position.x = cellWidth * static_cast<float>(line);
+      position.y = -cellHeight * static_cast<float>(along);
+    }
+    children[i]->set_localPosition(position);
+  }
+}
+
+void UIGrid::Start() {
+  Reposition();
+}
+
+void UIGrid::Update() {
+  if (repositionNow) Reposition();
+}

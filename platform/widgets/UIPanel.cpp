@@ -1,0 +1,23 @@
+#include "platform/widgets/UIPanel.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Mathf.h"
+
+void UIPanel::set_alpha(float alpha) {
+  alpha_ = engine::Mathf::Clamp01(alpha);
+}
+
+float UIPanel::finalAlpha() const {
+  float result = alpha_;
+  for (const engine::GameObject* go = gameObject()->parent(); go != nullptr; go = go->parent()) {
+    if (auto* panel = go->GetComponent<UIPanel>()) return result * panel->finalAlpha();
+  }
+  return result;
+}
+
+UIPanel* UIPanel::Find(const engine::Component& component) {
+  for (const engine::GameObject* go = component.gameObject(); go != nullptr; go = go->parent()) {
+    if (auto* panel = go->GetComponent<UIPanel>()) return panel;
+  }
+  return nullptr;
+}

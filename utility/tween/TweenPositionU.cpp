@@ -1,0 +1,53 @@
+#include "utility/tween/TweenPositionU.h"
+
+namespace Brumel {
+
+engine::Transform* TweenPositionU::cachedTransform() {
+  if (!mTrans) mTrans = transform();
+  return mTrans.get();
+}
+
+engine::Vector3 TweenPositionU::value() {
+  return worldSpace ? cachedTransform()->position() : cachedTransform()->localPosition();
+}
+
+void TweenPositionU::set_value(const engine::Vector3& value) {
+  if (worldSpace) {
+    cachedTransform()->set_position(value);
+  } else {
+    cachedTransform()->set_localPosition(value);
+  }
+}
+
+void TweenPositionU::OnUpdate(float factor, bool) {
+  set_value(from * (1.0f - factor) + to * factor);
+}
+
+TweenPositionU* TweenPositionU::Begin(engine::GameObject* go, float duration,
+                                      const engine::Vector3& position) {
+  TweenPositionU* tween = AbsTweener::Begin<TweenPositionU>(go, duration);
+  if (tween == nullptr) return nullptr;
+  tween->from = tween->value();
+  tween->to = position;
+  if (duration <= 0.0f) {
+    tween->Sample(1.0f, true);
+    tween->set_enabled(false);
+  }
+  return tween;
+}
+
+TweenPositionU* TweenPositionU::Begin(engine::GameObject* go, float duration,
+                                      const engine::Vector3& position, bool worldSpace) {
+  TweenPositionU* tween = AbsTweener::Begin<TweenPositionU>(go, duration);
+  if (tween == nullptr) return nullptr;
+  tween->worldSpace = worldSpace;
+  tween->from = tween->value();
+  tween->to = position;
+  if (duration <= 0.0f) {
+    tween->Sample(1.0f, true);
+    tween->set_enabled(false);
+  }
+  return tween;
+}
+
+}  // namespace Brumel

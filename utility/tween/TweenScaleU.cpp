@@ -1,0 +1,27 @@
+#include "utility/tween/TweenScaleU.h"
+
+namespace Brumel {
+
+engine::Transform* TweenScaleU::cachedTransform() {
+  if (!mTrans) mTrans = transform();
+  return mTrans.get();
+}
+
+void TweenScaleU::OnUpdate(float factor, bool) {
+  set_value(from * (1.0f - factor) + to * factor);
+}
+
+TweenScaleU* TweenScaleU::Begin(engine::GameObject* go, float duration,
+                                const engine::Vector3& scale) {
+  TweenScaleU* tween = AbsTweener::Begin<TweenScaleU>(go, duration);
+  if (tween == nullptr) return nullptr;
+  tween->from = tween->value();
+  tween->to = scale;
+  if (duration <= 0.0f) {
+    tween->Sample(1.0f, true);
+    tween->set_enabled(false);
+  }
+  return tween;
+}
+
+}  // namespace Brumel
