@@ -34,7 +34,9 @@ class Silent : public engine::Behaviour {
   ENGINE_COMPONENT(Silent, engine::Behaviour)
 };
 
-engine::Routine Quick() { co_return; }
+engine::Routine Quick() {
+  co_return;
+}
 
 void BM_FrameOf1000Objects(benchmark::State& state) {
   engine::Runtime runtime;

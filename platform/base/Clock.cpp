@@ -28,7 +28,8 @@ double SystemClock::Seconds() const {
 
 int64_t SystemClock::UtcTicks() const {
   const auto since = std::chrono::system_clock::now().time_since_epoch();
-  return kUnixEpochTicks + std::chrono::duration_cast<std::chrono::microseconds>(since).count() * 10;
+  return kUnixEpochTicks +
+         std::chrono::duration_cast<std::chrono::microseconds>(since).count() * 10;
 }
 
 int64_t SystemClock::LocalOffsetTicks() const {
@@ -43,6 +44,8 @@ const CalendarClock& CurrentCalendar() {
   return g_calendar != nullptr ? *g_calendar : system;
 }
 
-void SetCurrentCalendar(const CalendarClock* calendar) { g_calendar = calendar; }
+void SetCurrentCalendar(const CalendarClock* calendar) {
+  g_calendar = calendar;
+}
 
 }  // namespace base

@@ -50,33 +50,67 @@ const StaticsRegistration kReset{"Application", [] { Application::ResetForTests(
 
 }  // namespace
 
-RuntimePlatform Application::platform() { return State().platform; }
-void Application::set_platform(RuntimePlatform platform) { State().platform = platform; }
-bool Application::isEditor() { return State().editor; }
-void Application::set_isEditor(bool editor) { State().editor = editor; }
+RuntimePlatform Application::platform() {
+  return State().platform;
+}
+void Application::set_platform(RuntimePlatform platform) {
+  State().platform = platform;
+}
+bool Application::isEditor() {
+  return State().editor;
+}
+void Application::set_isEditor(bool editor) {
+  State().editor = editor;
+}
 bool Application::isMobilePlatform() {
   return State().platform == RuntimePlatform::Android ||
          State().platform == RuntimePlatform::IPhonePlayer;
 }
-SystemLanguage Application::systemLanguage() { return State().language; }
-void Application::set_systemLanguage(SystemLanguage language) { State().language = language; }
-int32_t Application::targetFrameRate() { return State().targetFrameRate; }
-void Application::set_targetFrameRate(int32_t fps) { State().targetFrameRate = fps; }
-NetworkReachability Application::internetReachability() { return State().reachability; }
+SystemLanguage Application::systemLanguage() {
+  return State().language;
+}
+void Application::set_systemLanguage(SystemLanguage language) {
+  State().language = language;
+}
+int32_t Application::targetFrameRate() {
+  return State().targetFrameRate;
+}
+void Application::set_targetFrameRate(int32_t fps) {
+  State().targetFrameRate = fps;
+}
+NetworkReachability Application::internetReachability() {
+  return State().reachability;
+}
 void Application::set_internetReachability(NetworkReachability reachability) {
   State().reachability = reachability;
 }
-const std::string& Application::dataPath() { return State().dataPath; }
-void Application::set_dataPath(std::string path) { State().dataPath = std::move(path); }
-const std::string& Application::persistentDataPath() { return State().persistentPath; }
+const std::string& Application::dataPath() {
+  return State().dataPath;
+}
+void Application::set_dataPath(std::string path) {
+  State().dataPath = std::move(path);
+}
+const std::string& Application::persistentDataPath() {
+  return State().persistentPath;
+}
 void Application::set_persistentDataPath(std::string path) {
   State().persistentPath = std::move(path);
 }
-std::string Application::version() { return DUNGEON_VERSION; }
-void Application::Quit() { State().quit = true; }
-bool Application::quitRequested() { return State().quit; }
-void Application::OpenURL(const std::string& url) { State().lastURL = url; }
-const std::string& Application::lastOpenedURL() { return State().lastURL; }
+std::string Application::version() {
+  return DUNGEON_VERSION;
+}
+void Application::Quit() {
+  State().quit = true;
+}
+bool Application::quitRequested() {
+  return State().quit;
+}
+void Application::OpenURL(const std::string& url) {
+  State().lastURL = url;
+}
+const std::string& Application::lastOpenedURL() {
+  return State().lastURL;
+}
 
 void Application::ResetForTests() {
   // The folders are chosen by whoever runs the process, not by a test.

@@ -38,7 +38,9 @@ void Behaviour::StopCoroutine(std::string_view name) {
   Runtime::Current().StopRoutines(*this, name, false);
 }
 
-void Behaviour::StopAllCoroutines() { Runtime::Current().StopRoutines(*this, {}, true); }
+void Behaviour::StopAllCoroutines() {
+  Runtime::Current().StopRoutines(*this, {}, true);
+}
 
 void Behaviour::Invoke(std::string_view method, float delay) {
   Runtime::Current().AddInvoke(*this, method, delay, -1.0f);
@@ -48,13 +50,17 @@ void Behaviour::InvokeRepeating(std::string_view method, float delay, float repe
   Runtime::Current().AddInvoke(*this, method, delay, repeatRate);
 }
 
-void Behaviour::CancelInvoke() { Runtime::Current().CancelInvokes(*this, {}, true); }
+void Behaviour::CancelInvoke() {
+  Runtime::Current().CancelInvokes(*this, {}, true);
+}
 
 void Behaviour::CancelInvoke(std::string_view method) {
   Runtime::Current().CancelInvokes(*this, method, false);
 }
 
-bool Behaviour::IsInvoking() const { return Runtime::Current().IsInvoking(*this, {}, true); }
+bool Behaviour::IsInvoking() const {
+  return Runtime::Current().IsInvoking(*this, {}, true);
+}
 
 bool Behaviour::IsInvoking(std::string_view method) const {
   return Runtime::Current().IsInvoking(*this, method, false);

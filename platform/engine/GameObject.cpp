@@ -7,7 +7,9 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) { name_ = std::move(name); }
+GameObject::GameObject(std::string name) {
+  name_ = std::move(name);
+}
 
 GameObject::~GameObject() {
   // Children and components go first, while their object is still whole.
@@ -39,14 +41,16 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
-void GameObject::SetActive(bool active) { Runtime::Current().SetActive(*this, active); }
+void GameObject::SetActive(bool active) {
+  Runtime::Current().SetActive(*this, active);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Runtime::Current().AttachComponent(*this, std::move(component));
 }
 
-void GameObject::Send(std::string_view name, const MessageArg& argument,
-                      SendMessageOptions options, Reach reach) {
+void GameObject::Send(std::string_view name, const MessageArg& argument, SendMessageOptions options,
+                      Reach reach) {
   Runtime::Current().Deliver(*this, name, argument, options, reach);
 }
 
@@ -77,11 +81,13 @@ GameObject* GameObject::Find(std::string_view name) {
   std::string_view rest = fromRoot ? name.substr(1) : name;
   const size_t next = rest.find('/');
   const std::string_view first = rest.substr(0, next);
-  const std::string_view tail = next == std::string_view::npos ? std::string_view() : rest.substr(next + 1);
+  const std::string_view tail =
+      next == std::string_view::npos ? std::string_view() : rest.substr(next + 1);
   Runtime::Current().ForEachActiveObject([&](GameObject& go) {
     if (go.name() != first || (fromRoot && go.parent() != nullptr)) return true;
     Transform* target = tail.empty() ? go.transform() : go.transform()->Find(tail);
-    if (target != nullptr && target->gameObject()->activeInHierarchy()) found = target->gameObject();
+    if (target != nullptr && target->gameObject()->activeInHierarchy())
+      found = target->gameObject();
     return found == nullptr;
   });
   return found;
@@ -106,7 +112,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 }
 
 GameObject* Instantiate(const GameObject& original, Transform* parent) {
-  return Runtime::Current().Instantiate(original, parent != nullptr ? parent->gameObject() : nullptr);
+  return Runtime::Current().Instantiate(original,
+                                        parent != nullptr ? parent->gameObject() : nullptr);
 }
 
 GameObject* Instantiate(const GameObject& original, const Vector3& position,

@@ -202,8 +202,7 @@ T* Component::GetComponentInParent() const {
   return gameObject_->GetComponentInParent<T>();
 }
 template <typename T>
-void Component::SendMessage(std::string_view name, T&& argument,
-                            SendMessageOptions options) const {
+void Component::SendMessage(std::string_view name, T&& argument, SendMessageOptions options) const {
   gameObject_->SendMessage(name, std::forward<T>(argument), options);
 }
 template <typename T>

@@ -58,13 +58,21 @@ void Debug::Write(LogLevel level, std::string_view message, const Object* contex
   if (state.capturing) state.captured.push_back({level, std::string(message), contextName});
 }
 
-void Debug::SetEcho(bool echo) { State().echo = echo; }
+void Debug::SetEcho(bool echo) {
+  State().echo = echo;
+}
 void Debug::StartCapture() {
   State().capturing = true;
   State().captured.clear();
 }
-void Debug::StopCapture() { State().capturing = false; }
-const std::vector<LogEntry>& Debug::Captured() { return State().captured; }
-void Debug::ClearCaptured() { State().captured.clear(); }
+void Debug::StopCapture() {
+  State().capturing = false;
+}
+const std::vector<LogEntry>& Debug::Captured() {
+  return State().captured;
+}
+void Debug::ClearCaptured() {
+  State().captured.clear();
+}
 
 }  // namespace engine

@@ -44,16 +44,26 @@ void ObjectHandles::Unregister(Object* object) {
   object->serial_ = 0;
 }
 
-Object::Object() { ObjectHandles::Register(this); }
+Object::Object() {
+  ObjectHandles::Register(this);
+}
 
 // A copy is a new object with a handle of its own.
-Object::Object(const Object& other) : name_(other.name_) { ObjectHandles::Register(this); }
+Object::Object(const Object& other) : name_(other.name_) {
+  ObjectHandles::Register(this);
+}
 
-Object::~Object() { ObjectHandles::Unregister(this); }
+Object::~Object() {
+  ObjectHandles::Unregister(this);
+}
 
-void Object::Destroy(Object* object, float delay) { Runtime::Current().Destroy(object, delay); }
+void Object::Destroy(Object* object, float delay) {
+  Runtime::Current().Destroy(object, delay);
+}
 
-void Object::DestroyImmediate(Object* object) { Runtime::Current().DestroyImmediate(object); }
+void Object::DestroyImmediate(Object* object) {
+  Runtime::Current().DestroyImmediate(object);
+}
 
 void Object::DontDestroyOnLoad(Object* object) {
   if (object == nullptr) return;

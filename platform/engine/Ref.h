@@ -21,8 +21,8 @@ class Ref {
     }
   }
   template <typename U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : index_(other.index()), serial_(other.serial()) {}
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other)
+      : index_(other.index()), serial_(other.serial()) {}
 
   T* get() const { return static_cast<T*>(ObjectHandles::Resolve(index_, serial_)); }
   T* operator->() const { return get(); }

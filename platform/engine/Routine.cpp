@@ -9,7 +9,9 @@ namespace {
 
 using Suspend = Routine::promise_type::Suspend;
 
-Runtime::TimeState& Clock() { return Runtime::Current().time(); }
+Runtime::TimeState& Clock() {
+  return Runtime::Current().time();
+}
 
 }  // namespace
 

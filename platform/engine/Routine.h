@@ -42,14 +42,14 @@ class RoutineHandle {
 };
 
 enum class WaitKind : uint8_t {
-  None,          // runs on at once
-  NextFrame,     // the routine phase of the next frame
-  ScaledTime,    // scaled time has reached `until`
-  RealTime,      // real time has reached `until`
-  FixedUpdate,   // after the next physics step
-  EndOfFrame,    // after the draw pass
-  Condition,     // `condition` holds (checked in the routine phase)
-  Routine,       // routine `routine` has ended
+  None,         // runs on at once
+  NextFrame,    // the routine phase of the next frame
+  ScaledTime,   // scaled time has reached `until`
+  RealTime,     // real time has reached `until`
+  FixedUpdate,  // after the next physics step
+  EndOfFrame,   // after the draw pass
+  Condition,    // `condition` holds (checked in the routine phase)
+  Routine,      // routine `routine` has ended
 };
 
 struct WaitState {

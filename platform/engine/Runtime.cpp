@@ -90,7 +90,9 @@ Runtime& Runtime::Current() {
   return *g_current;
 }
 
-Runtime* Runtime::TryCurrent() { return g_current; }
+Runtime* Runtime::TryCurrent() {
+  return g_current;
+}
 
 // ---------------------------------------------------------------- the frame
 
@@ -143,8 +145,9 @@ void Runtime::RunPendingStarts() {
   while (!pendingStarts_.empty()) {
     std::vector<Ref<Behaviour>> batch;
     batch.swap(pendingStarts_);
-    std::sort(batch.begin(), batch.end(),
-              [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) { return a.serial() < b.serial(); });
+    std::sort(batch.begin(), batch.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+      return a.serial() < b.serial();
+    });
     for (const Ref<Behaviour>& ref : batch) {
       Behaviour* b = ref.get();
       if (b == nullptr) continue;
@@ -394,8 +397,9 @@ void Runtime::DestroyImmediate(Object* object) {
       behaviours_[b->listIndex_] = nullptr;
       listsDirty_ = true;
     }
-    auto it = std::find_if(go->components_.begin(), go->components_.end(),
-                           [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    auto it =
+        std::find_if(go->components_.begin(), go->components_.end(),
+                     [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
     if (it == go->components_.end()) return;
     ObjectHandles::Unregister(component);
     componentGraveyard_.push_back(std::move(*it));
@@ -438,9 +442,10 @@ void Runtime::DestroyImmediate(Object* object) {
 
 void Runtime::DontDestroyOnLoad(GameObject& root) {
   if (root.parent_ != nullptr) {
-    Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root "
-                      "GameObjects.",
-                      &root);
+    Debug::LogWarning(
+        "DontDestroyOnLoad only works for root GameObjects or components on root "
+        "GameObjects.",
+        &root);
     return;
   }
   if (root.scene_ == dontDestroy_.get()) return;
@@ -637,7 +642,9 @@ void Runtime::StopOwnedRoutines(const GameObject& go) {
   }
 }
 
-bool Runtime::RoutineRunning(uint64_t id) const { return routineById_.count(id) != 0; }
+bool Runtime::RoutineRunning(uint64_t id) const {
+  return routineById_.count(id) != 0;
+}
 
 void Runtime::AddWaiter(uint64_t routine, uint64_t waiter) {
   auto it = routineById_.find(routine);
@@ -697,8 +704,7 @@ void Runtime::CompactRoutines() {
 
 // ---------------------------------------------------------------- invokes
 
-void Runtime::AddInvoke(Behaviour& owner, std::string_view method, float delay,
-                        float repeatRate) {
+void Runtime::AddInvoke(Behaviour& owner, std::string_view method, float delay, float repeatRate) {
   invokes_.push_back({Ref<Behaviour>(&owner), std::string(method),
                       time_.time + std::max(0.0f, delay), repeatRate, time_.frameCount, false});
 }
@@ -738,9 +744,9 @@ void Runtime::RunInvokes() {
     }
     const MessageHandler* handler = FindHandler(*owner, method);
     if (handler == nullptr) {
-      Debug::LogError("Trying to Invoke method: " + ClassName(*owner) + "." + method +
-                          " couldn't be called.",
-                      owner);
+      Debug::LogError(
+          "Trying to Invoke method: " + ClassName(*owner) + "." + method + " couldn't be called.",
+          owner);
       continue;
     }
     Guard(*owner, method, [&] { handler->Invoke(*owner, MessageArg()); });
@@ -784,10 +790,9 @@ void Runtime::Deliver(GameObject& target, std::string_view name, const MessageAr
         if (handler->Invoke(*component, argument) == HandlerResult::WrongArgument) {
           Debug::LogError("Failed to call function " + std::string(name) + " of class " +
                               ClassName(*component) +
-                              (argument.empty()
-                                   ? std::string(": it needs an argument")
-                                   : ": it does not take an argument of type " +
-                                         argument.TypeName()),
+                              (argument.empty() ? std::string(": it needs an argument")
+                                                : ": it does not take an argument of type " +
+                                                      argument.TypeName()),
                           component);
         }
       });
@@ -812,7 +817,9 @@ void Runtime::RegisterScene(const std::string& name, std::function<void()> build
   builders_[name] = std::move(builder);
 }
 
-void Runtime::SetBuildOrder(std::vector<std::string> names) { buildOrder_ = std::move(names); }
+void Runtime::SetBuildOrder(std::vector<std::string> names) {
+  buildOrder_ = std::move(names);
+}
 
 void Runtime::RequestLoad(std::string name, LoadSceneMode mode) {
   if (builders_.count(name) == 0) {
@@ -862,7 +869,8 @@ Scene Runtime::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
   scene->id = nextSceneId_++;
   scene->name = name;
   const auto index = std::find(buildOrder_.begin(), buildOrder_.end(), name);
-  scene->buildIndex = index == buildOrder_.end() ? -1 : static_cast<int32_t>(index - buildOrder_.begin());
+  scene->buildIndex =
+      index == buildOrder_.end() ? -1 : static_cast<int32_t>(index - buildOrder_.begin());
   SceneData* raw = scene.get();
   scenes_.push_back(std::move(scene));
   SceneData* previous = activeScene_;

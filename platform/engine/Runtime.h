@@ -236,8 +236,8 @@ class Runtime {
   base::Event<Scene> sceneUnloaded_;
   int suspendAwake_ = 0;  // while a scene or a copy is being assembled
 
-  std::vector<GameObject*> objects_;     // creation order; null once destroyed
-  std::vector<Behaviour*> behaviours_;   // creation order; null once destroyed
+  std::vector<GameObject*> objects_;    // creation order; null once destroyed
+  std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
   bool listsDirty_ = false;
   std::vector<Ref<Behaviour>> pendingStarts_;
   std::vector<PendingDestroy> pendingDestroys_;
@@ -304,4 +304,3 @@ class MainLoop {
 };
 
 }  // namespace engine
-

@@ -16,7 +16,9 @@ SceneData* Data(uint64_t id) {
 
 }  // namespace
 
-bool Scene::IsValid() const { return Data(id_) != nullptr; }
+bool Scene::IsValid() const {
+  return Data(id_) != nullptr;
+}
 bool Scene::isLoaded() const {
   SceneData* data = Data(id_);
   return data != nullptr && data->loaded;
@@ -92,6 +94,8 @@ Scene SceneManager::GetSceneAt(int32_t index) {
 base::Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
   return Runtime::Current().sceneLoaded();
 }
-base::Event<Scene>& SceneManager::sceneUnloaded() { return Runtime::Current().sceneUnloaded(); }
+base::Event<Scene>& SceneManager::sceneUnloaded() {
+  return Runtime::Current().sceneUnloaded();
+}
 
 }  // namespace engine

@@ -104,7 +104,9 @@ Transform* Transform::root() const {
   return const_cast<Transform*>(t);
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->children().size()); }
+int Transform::childCount() const {
+  return static_cast<int>(gameObject()->children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
   const auto& children = gameObject()->children();

@@ -13,7 +13,8 @@ namespace {
 
 std::string MakeDataFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "dungeon-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+  if (mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("cannot make a temporary folder");
   return pattern;
 }
 

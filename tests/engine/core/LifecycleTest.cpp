@@ -68,7 +68,8 @@ TEST_F(Lifecycle, PhysicsStepsFollowScaledTime) {
     int frames;
     long steps;
   };
-  for (const Case& c : {Case{1.0f, 0.01, 10, 5}, Case{0.0f, 0.1, 10, 0}, Case{0.5f, 0.04, 10, 10}}) {
+  for (const Case& c :
+       {Case{1.0f, 0.01, 10, 5}, Case{0.0f, 0.1, 10, 0}, Case{0.5f, 0.04, 10, 10}}) {
     Journal().clear();
     engine::Time::set_timeScale(c.scale);
     StepFrames(c.frames, c.frame);
@@ -100,7 +101,8 @@ TEST_F(Lifecycle, ADisabledBehaviourAwakesButStartsOnlyOnceEnabled) {
   Journal().clear();
   probe->set_enabled(true);
   StepShortFrames(1);
-  EXPECT_THAT(Journal(), ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.OnGUI"));
+  EXPECT_THAT(Journal(),
+              ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.OnGUI"));
 }
 
 TEST_F(Lifecycle, ObjectMadeDuringUpdateStartsBeforeTheLateUpdatesOfThatFrame) {
@@ -138,10 +140,10 @@ TEST_F(Lifecycle, InstantiateRunsCreationHooksInsideTheCallAndCopiesTheSubtree) 
   tip->AddComponent<Probe>("tip");
   Journal().clear();
 
-  GameObject* copy = engine::Instantiate(*original, engine::Vector3(10, 0, 0),
-                                         engine::Quaternion::identity());
-  EXPECT_THAT(Journal(), ElementsAre("original.Awake", "original.OnEnable", "tip.Awake",
-                                     "tip.OnEnable"));
+  GameObject* copy =
+      engine::Instantiate(*original, engine::Vector3(10, 0, 0), engine::Quaternion::identity());
+  EXPECT_THAT(Journal(),
+              ElementsAre("original.Awake", "original.OnEnable", "tip.Awake", "tip.OnEnable"));
   EXPECT_EQ(copy->name(), "arrow(Clone)");
   ASSERT_EQ(copy->transform()->childCount(), 1);
   EXPECT_EQ(copy->transform()->GetChild(0)->name(), "tip");
@@ -178,10 +180,10 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(GameObject::Find("doomed"), nullptr);
   EXPECT_EQ(GameObject::Find("child"), nullptr);
   // It still ran its frame before it went.
-  EXPECT_THAT(Journal(), ElementsAre("doomed.Update", "child.Update", "doomed.LateUpdate",
-                                     "child.LateUpdate", "doomed.OnGUI", "child.OnGUI",
-                                     "doomed.OnDisable", "child.OnDisable", "doomed.OnDestroy",
-                                     "child.OnDestroy"));
+  EXPECT_THAT(Journal(),
+              ElementsAre("doomed.Update", "child.Update", "doomed.LateUpdate", "child.LateUpdate",
+                          "doomed.OnGUI", "child.OnGUI", "doomed.OnDisable", "child.OnDisable",
+                          "doomed.OnDestroy", "child.OnDestroy"));
 }
 
 TEST_F(Lifecycle, DestroyWithADelayWaitsScaledSeconds) {
@@ -247,7 +249,8 @@ TEST_F(Lifecycle, OnASceneLoadEveryObjectExistsBeforeAnyCreationHook) {
   });
   runtime().LoadSceneNow("level", engine::LoadSceneMode::Single);
   EXPECT_THAT(foundInAwake, ElementsAre("last found"));
-  EXPECT_THAT(Journal(), ElementsAre("first.Awake", "first.OnEnable", "last.Awake", "last.OnEnable"));
+  EXPECT_THAT(Journal(),
+              ElementsAre("first.Awake", "first.OnEnable", "last.Awake", "last.OnEnable"));
 }
 
 TEST_F(Lifecycle, PauseAndQuitReachEveryActiveBehaviour) {

@@ -40,8 +40,12 @@ class Receiver : public engine::Behaviour {
     });
   }
   void Ping() { g_heard.push_back(name() + ".Ping"); }
-  void Hit(const DamageInfo& info) { g_heard.push_back(name() + ".Hit " + std::to_string(static_cast<int>(info.damage))); }
-  void Heal(float amount) { g_heard.push_back(name() + ".Heal " + std::to_string(static_cast<int>(amount))); }
+  void Hit(const DamageInfo& info) {
+    g_heard.push_back(name() + ".Hit " + std::to_string(static_cast<int>(info.damage)));
+  }
+  void Heal(float amount) {
+    g_heard.push_back(name() + ".Heal " + std::to_string(static_cast<int>(amount)));
+  }
   void Count(int& counter) { ++counter; }
   void Keep(std::vector<int>& shared) { kept = &shared; }
   engine::Routine Spawn(int waves) {
@@ -60,9 +64,7 @@ class Boss : public Receiver {
   ENGINE_COMPONENT(Boss, Receiver)
 
  public:
-  static void DeclareMessages(engine::MessageTable& table) {
-    table.Add({{"Roar", &Boss::Roar}});
-  }
+  static void DeclareMessages(engine::MessageTable& table) { table.Add({{"Roar", &Boss::Roar}}); }
   void Roar() { g_heard.push_back(name() + ".Roar"); }
 };
 

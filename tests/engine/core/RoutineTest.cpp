@@ -26,9 +26,7 @@ class Host : public engine::Behaviour {
   ENGINE_COMPONENT(Host, engine::Behaviour)
 
  public:
-  static void DeclareMessages(engine::MessageTable& table) {
-    table.Add({{"Tick", &Host::Tick}});
-  }
+  static void DeclareMessages(engine::MessageTable& table) { table.Add({{"Tick", &Host::Tick}}); }
   void Tick() { g_log.push_back("tick " + std::to_string(Time::frameCount())); }
 };
 
@@ -68,12 +66,16 @@ TEST_F(Routines, EachWaitResumesAtItsFrameAtTimeScaleOneAndZero) {
       {"next frame", [](int* at, int) { return WaitOnce(engine::NextFrame{}, at); }, 1, 1},
       {"0 s", [](int* at, int) { return WaitOnce(engine::WaitForSeconds{0.0f}, at); }, 1, 1},
       {"0.25 s", [](int* at, int) { return WaitOnce(engine::WaitForSeconds{0.25f}, at); }, 3, 0},
-      {"0.25 s real", [](int* at, int) { return WaitOnce(engine::WaitForSecondsRealtime{0.25f}, at); }, 3, 3},
-      {"physics step", [](int* at, int) { return WaitOnce(engine::WaitForFixedUpdate{}, at); }, 1, 0},
-      {"end of frame", [](int* at, int) { return WaitOnce(engine::WaitForEndOfFrame{}, at); }, 1, 1},
+      {"0.25 s real",
+       [](int* at, int) { return WaitOnce(engine::WaitForSecondsRealtime{0.25f}, at); }, 3, 3},
+      {"physics step", [](int* at, int) { return WaitOnce(engine::WaitForFixedUpdate{}, at); }, 1,
+       0},
+      {"end of frame", [](int* at, int) { return WaitOnce(engine::WaitForEndOfFrame{}, at); }, 1,
+       1},
       {"until frame 4",
        [](int* at, int start) {
-         return WaitOnce(engine::WaitUntil{[start] { return Time::frameCount() >= start + 4; }}, at);
+         return WaitOnce(engine::WaitUntil{[start] { return Time::frameCount() >= start + 4; }},
+                         at);
        },
        4, 4},
       {"while before frame 2",
@@ -113,7 +115,8 @@ TEST_F(Routines, StopByHandleByNameAndAll) {
   host->StartCoroutine(Steps("four", 5));
   host->StopCoroutine(one);
   StepFrames(1);
-  EXPECT_THAT(g_log, ElementsAre("one 0", "two 0", "three 0", "four 0", "two 1", "three 1", "four 1"));
+  EXPECT_THAT(g_log,
+              ElementsAre("one 0", "two 0", "three 0", "four 0", "two 1", "three 1", "four 1"));
   g_log.clear();
   host->StopCoroutine("walk");  // every routine of that name
   StepFrames(1);
