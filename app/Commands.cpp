@@ -1,27 +1,15 @@
 #include "app/Commands.h"
 
+#include "app/MapCommand.h"
+
 #include <cstdio>
 
-#include "platform/base/Clock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Time.h"
 
 namespace app {
 
 namespace {
-
-// One second of frames at the target rate, on the virtual clock: the same run
-// every time.
-int BootEmptyRuntime() {
-  engine::Runtime runtime;
-  const int frames = 60;
-  for (int i = 0; i < frames; ++i) runtime.Step(1.0 / frames);
-  std::printf("dungeon %s: runtime booted, %d frames in %.2f s\n", Version().c_str(),
-              engine::Time::frameCount(), static_cast<double>(engine::Time::time()));
-  return 0;
-}
 
 const char* TypeName(engine::PlayerPrefs::Type type) {
   switch (type) {
@@ -54,13 +42,15 @@ int ListPrefs(const std::vector<std::string>& args) {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
+      {"map", "generate a dungeon map and print it (--help for its options)", RunMapCommand},
       {"prefs", "list the player's saved keys and values", ListPrefs},
   };
   return commands;
 }
 
+// Until the game scene exists, the main job shows the map of seed 1.
 int RunMainJob() {
-  return BootEmptyRuntime();
+  return ShowDefaultMap();
 }
 
 std::string Version() {

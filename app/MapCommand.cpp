@@ -1,0 +1,141 @@
+#include "app/MapCommand.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/dungeon/MapText.h"
+#include "game/dungeon/coDungeonGenerator.h"
+#include "platform/base/Enum.h"
+#include "platform/base/Parse.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+
+namespace app {
+
+namespace {
+
+// Sides above this make grids too large to hold or print (a side of 1000 is a
+// million cells and a four-million-character grid), so they are refused as
+// arguments rather than left to exhaust memory.
+constexpr int32_t kMaxSide = 1000;
+
+constexpr const char* kUsage =
+    "usage: dungeon map [--size N] [--rooms N] [--room-min N] [--room-max N] [--corridors N]\n"
+    "                   [--twists N] [--dead-ends N] [--seed N] [--json]\n";
+
+int ArgumentError(const std::string& message) {
+  std::fprintf(stderr, "dungeon map: %s\n%s", message.c_str(), kUsage);
+  return 2;
+}
+
+// A setting takes its value's text and writes it into the component; false
+// when the text is not a value of that setting.
+using Setting = std::function<bool(std::string_view, coDungeonGenerator&)>;
+
+template <typename E>
+Setting EnumSetting(E coDungeonGenerator::*field, int32_t min, int32_t max) {
+  return [field, min, max](std::string_view text, coDungeonGenerator& generator) {
+    E value{};
+    if (!base::TryParseEnum(text, EnumMembers(value), value)) return false;
+    const auto number = static_cast<int32_t>(value);
+    if (number < min || number > max) return false;
+    generator.*field = value;
+    return true;
+  };
+}
+
+Setting IntSetting(void (coDungeonGenerator::*setter)(int32_t)) {
+  return [setter](std::string_view text, coDungeonGenerator& generator) {
+    int32_t value = 0;
+    if (!base::TryParseInt32(text, value)) return false;
+    (generator.*setter)(value);
+    return true;
+  };
+}
+
+struct Option {
+  std::string_view name;
+  std::string_view takes;  // what the value must be, for the error text
+  Setting apply;
+};
+
+const std::vector<Option>& Options() {
+  using G = coDungeonGenerator;
+  constexpr int32_t kMin = INT32_MIN;
+  constexpr int32_t kMax = INT32_MAX;
+  static const std::vector<Option> options = {
+      {"--size", "cells per side up to 1000, or Tiny, Small, Medium, Large, Huge",
+       EnumSetting(&G::m_dungeonSize, kMin, kMaxSide)},
+      {"--rooms", "a whole number (kept to 1 to 25)", IntSetting(&G::set_RoomCount)},
+      {"--room-min", "cells per side up to 1000, or Small, Large",
+       EnumSetting(&G::m_roomSizeMIN, kMin, kMaxSide)},
+      {"--room-max", "cells per side up to 1000, or Small, Large",
+       EnumSetting(&G::m_roomSizeMAX, kMin, kMaxSide)},
+      {"--corridors", "a percentage, or Maze, Dungeon", EnumSetting(&G::m_corridors, kMin, kMax)},
+      {"--twists", "a percentage, or Straight, Minor, Major",
+       EnumSetting(&G::m_twists, kMin, kMax)},
+      {"--dead-ends", "a percentage, or Allow, Major, Remove",
+       EnumSetting(&G::m_deadEnds, kMin, kMax)},
+      {"--seed", "a whole number (below 1: the random source is not seeded)",
+       IntSetting(&G::set_Seed)},
+  };
+  return options;
+}
+
+// One generator settings component on a "Dungeon" of its own runtime.
+int GenerateAndPrint(const std::function<int(coDungeonGenerator&, bool&)>& configure) {
+  engine::Runtime runtime;
+  auto* generator = engine::GameObject::Create("Dungeon")->AddComponent<coDungeonGenerator>();
+  bool json = false;
+  if (const int status = configure(*generator, json); status != 0) return status;
+  return MapText::Print(*generator, json, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int RunMapCommand(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+  }
+  return GenerateAndPrint([&args](coDungeonGenerator& generator, bool& json) {
+    for (size_t i = 0; i < args.size(); ++i) {
+      const std::string& arg = args[i];
+      if (arg == "--json") {
+        json = true;
+        continue;
+      }
+      const Option* option = nullptr;
+      for (const Option& candidate : Options()) {
+        if (candidate.name == arg) option = &candidate;
+      }
+      if (option == nullptr) return ArgumentError("unknown argument '" + arg + "'");
+      if (i + 1 >= args.size()) {
+        return ArgumentError(std::string(option->name) +
+                             " needs a value: " + std::string(option->takes));
+      }
+      const std::string& value = args[++i];
+      if (!option->apply(value, generator)) {
+        return ArgumentError(std::string(option->name) + " takes " + std::string(option->takes) +
+                             ", not '" + value + "'");
+      }
+    }
+    return 0;
+  });
+}
+
+int ShowDefaultMap() {
+  return GenerateAndPrint([](coDungeonGenerator& generator, bool&) {
+    generator.set_Seed(1);
+    return 0;
+  });
+}
+
+}  // namespace app
