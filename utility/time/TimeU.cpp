@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/base/DateTime.h"
+#include "platform/base/Parse.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Settings.h"
@@ -103,6 +104,22 @@ void TimeU::GetServerTime(engine::Behaviour* /*behaviour*/, Callback callback,
   GetServerTime(std::move(callback), std::move(url));
 }
 
+namespace {
+
+// A server that takes the connection and never answers would otherwise keep
+// the clock syncing, and refusing every later sync, for the rest of the run.
+double RequestTimeoutSeconds() {
+  double seconds = 0.0;
+  if (!base::TryParseDouble(engine::Settings::GetString("server_time_timeout_seconds", "30"),
+                            seconds) ||
+      !(seconds > 0.0)) {
+    seconds = 30.0;
+  }
+  return seconds;
+}
+
+}  // namespace
+
 engine::Routine TimeU::GetServerTimeEnum(Callback callback, std::vector<std::string> url) {
   std::optional<base::DateTime> date;
   std::string failure;
@@ -112,7 +129,7 @@ engine::Routine TimeU::GetServerTimeEnum(Callback callback, std::vector<std::str
   try {
     const std::string firstDefault = firstDefaultUrl();
     for (const std::string& address : url) {
-      const services::WebRequest request(address);
+      const services::WebRequest request(address, RequestTimeoutSeconds());
       co_await request.Wait();
       date = ReadDate(request, firstDefault);
       if (date) break;

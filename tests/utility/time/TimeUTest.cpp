@@ -154,6 +154,17 @@ TEST_F(ServerTimeRequest, FailureReportsTheDevicesTimeOnce) {
   EXPECT_EQ(responses.size(), 1u);
 }
 
+TEST_F(ServerTimeRequest, AServerThatNeverAnswersTimesOutAndTheNextIsTried) {
+  fake_->NeverAnswer(First());
+  AnswerDate(Second(), "Thu, 01 Jan 2026 12:00:00 GMT");
+  Fetch({First(), Second()});
+  StepSeconds(29.0, 0.5);
+  EXPECT_TRUE(responses.empty());
+  StepSeconds(2.0, 0.5);
+  ASSERT_EQ(responses.size(), 1u);
+  EXPECT_TRUE(responses[0].success());
+}
+
 TEST_F(ServerTimeRequest, EmptyListReportsFailureAtOnce) {
   Fetch({});
   ASSERT_EQ(responses.size(), 1u);
