@@ -1,5 +1,6 @@
 #include "platform/engine/Component.h"
 
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Message.h"
 #include "platform/engine/Transform.h"
@@ -11,12 +12,33 @@ const TypeInfo& Component::StaticType() {
   return info;
 }
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name(); }
-void Component::set_name(std::string name) { gameObject_->set_name(std::move(name)); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-void Component::set_tag(const std::string& tag) { gameObject_->set_tag(tag); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+Transform* Component::transform() const {
+  return gameObject_->transform();
+}
+const std::string& Component::name() const {
+  return gameObject_->name();
+}
+void Component::set_name(std::string name) {
+  gameObject_->set_name(std::move(name));
+}
+const std::string& Component::tag() const {
+  return gameObject_->tag();
+}
+void Component::set_tag(const std::string& tag) {
+  gameObject_->set_tag(tag);
+}
+bool Component::CompareTag(std::string_view tag) const {
+  return gameObject_->CompareTag(tag);
+}
+
+void Component::RemapReferences(const ReferenceMap& map) {
+  Object* self = this;
+  for (const TypeInfo* type = &GetType(); type != nullptr; type = type->base()) {
+    for (const FieldTable::Field& field : type->fields().fields()) {
+      if (field.remap) field.remap(self, map);
+    }
+  }
+}
 
 void Component::SendMessage(std::string_view name, SendMessageOptions options) const {
   gameObject_->SendMessage(name, options);

@@ -54,8 +54,9 @@ class Component : public Object {
                         SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
 
   // Called when the object is copied by `Instantiate`: `map` turns a handle
-  // into the copied template into the matching handle into the copy.
-  virtual void RemapReferences(const ReferenceMap& map) { (void)map; }
+  // into the copied template into the matching handle into the copy. By default
+  // every handle among the class's declared fields (and its bases') is re-pointed.
+  virtual void RemapReferences(const ReferenceMap& map);
 
  protected:
   Component() = default;

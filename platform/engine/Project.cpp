@@ -18,6 +18,7 @@ struct ProjectState {
   std::vector<std::string> tags;
   std::array<std::string, Project::kLayerCount> layers;
   std::array<uint32_t, Project::kLayerCount> matrix{};
+  std::vector<std::string> scenes;
 };
 
 ProjectState Defaults() {
@@ -90,6 +91,20 @@ void Read(ProjectState& state) {
       if ((*it)[i].is_string()) state.layers[i] = (*it)[i].get<std::string>();
     }
   }
+  if (auto it = document.find("scenes"); it != document.end()) {
+    if (!it->is_array()) {
+      Debug::LogError("Project: \"" + path + "\" must list the scenes as texts");
+    } else {
+      for (const auto& scene : *it) {
+        if (scene.is_string()) {
+          state.scenes.push_back(scene.get<std::string>());
+        } else {
+          Debug::LogError("Project: \"" + path +
+                          "\" lists a scene that is no text: " + scene.dump());
+        }
+      }
+    }
+  }
   if (auto it = document.find("ignoredLayerCollisions"); it != document.end() && it->is_array()) {
     for (const auto& pair : *it) {
       if (!pair.is_array() || pair.size() != 2) continue;
@@ -127,6 +142,9 @@ const std::array<std::string, Project::kLayerCount>& Project::layerNames() {
 }
 const std::array<uint32_t, Project::kLayerCount>& Project::collisionMatrix() {
   return Loaded().matrix;
+}
+const std::vector<std::string>& Project::scenes() {
+  return Loaded().scenes;
 }
 
 }  // namespace engine

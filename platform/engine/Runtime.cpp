@@ -79,6 +79,7 @@ Runtime::~Runtime() {
   componentGraveyard_.clear();
   physicsStepHandlers_.clear();
   inputHandlers_.clear();
+  animationHandlers_.clear();
   // Last made, first gone: a facility may use one made before it.
   while (!services_.empty()) services_.pop_back();
   g_current = nullptr;
@@ -117,6 +118,7 @@ void Runtime::Step(double seconds) {
   RunHook("Update", [](Behaviour& b) { b.Update(); });
   RunRoutines(WaitKind::NextFrame);
   RunInvokes();
+  for (size_t i = 0; i < animationHandlers_.size(); ++i) animationHandlers_[i]();
   RunHook("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
   RunHook("OnGUI", [](Behaviour& b) { b.OnGUI(); });
   RunRoutines(WaitKind::EndOfFrame);

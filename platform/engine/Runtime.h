@@ -187,6 +187,9 @@ class Runtime {
   // Phases the later facilities hook into (physics steps, input).
   std::vector<std::function<void()>>& physicsStepHandlers() { return physicsStepHandlers_; }
   std::vector<std::function<void()>>& inputHandlers() { return inputHandlers_; }
+  // Run after the per-frame hooks and the routines, before the late hooks: where
+  // animation, sound and particles advance and visibility is checked.
+  std::vector<std::function<void()>>& animationHandlers() { return animationHandlers_; }
 
  private:
   void Init();
@@ -261,6 +264,7 @@ class Runtime {
   std::vector<std::function<void()>> quitHooks_;
   std::vector<std::function<void()>> physicsStepHandlers_;
   std::vector<std::function<void()>> inputHandlers_;
+  std::vector<std::function<void()>> animationHandlers_;
   std::vector<std::pair<const void*, std::shared_ptr<void>>> services_;
 };
 

@@ -1,8 +1,18 @@
 #include "platform/engine/TypeInfo.h"
 
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Message.h"
 
 namespace engine {
+
+TypeInfo::TypeInfo(std::string_view name, const TypeInfo* base,
+                   std::optional<ClassAttribute> attribute, void (*declare)(MessageTable&),
+                   void (*declareFields)(FieldTable&))
+    : name_(name),
+      base_(base),
+      attribute_(attribute),
+      declare_(declare),
+      declareFields_(declareFields) {}
 
 TypeInfo::TypeInfo(TypeInfo&&) noexcept = default;
 TypeInfo::~TypeInfo() = default;
@@ -13,6 +23,14 @@ const MessageTable& TypeInfo::messages() const {
     if (declare_ != nullptr) declare_(*messages_);
   }
   return *messages_;
+}
+
+const FieldTable& TypeInfo::fields() const {
+  if (!fields_) {
+    fields_ = std::make_unique<FieldTable>();
+    if (declareFields_ != nullptr) declareFields_(*fields_);
+  }
+  return *fields_;
 }
 
 }  // namespace engine

@@ -8,11 +8,13 @@
 namespace engine {
 
 class Component;
+class FieldTable;
 class MessageTable;
 
 // What the runtime knows of a component class: its simple name and its base (for
-// log prefixes and look-ups), the handler table of its named messages, and one
-// optional per-class attribute that counts only where the class itself declares it.
+// log prefixes and look-ups), the handler table of its named messages, the table
+// of its stored fields (for content files), and one optional per-class attribute
+// that counts only where the class itself declares it.
 class TypeInfo {
  public:
   struct ClassAttribute {
@@ -24,6 +26,8 @@ class TypeInfo {
   const TypeInfo* base() const { return base_; }
   const std::optional<ClassAttribute>& attribute() const { return attribute_; }
   const MessageTable& messages() const;
+  // The fields the class itself declares; its bases' come from `base()`.
+  const FieldTable& fields() const;
   bool IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t != nullptr; t = t->base_) {
       if (t == &other) return true;
@@ -35,8 +39,7 @@ class TypeInfo {
   static TypeInfo Make(std::string_view name);
 
   TypeInfo(std::string_view name, const TypeInfo* base, std::optional<ClassAttribute> attribute,
-           void (*declare)(MessageTable&))
-      : name_(name), base_(base), attribute_(attribute), declare_(declare) {}
+           void (*declare)(MessageTable&), void (*declareFields)(FieldTable&) = nullptr);
   TypeInfo(const TypeInfo&) = delete;
   TypeInfo& operator=(const TypeInfo&) = delete;
   TypeInfo(TypeInfo&&) noexcept;
@@ -47,16 +50,27 @@ class TypeInfo {
   const TypeInfo* base_;
   std::optional<ClassAttribute> attribute_;
   void (*declare_)(MessageTable&);
+  void (*declareFields_)(FieldTable&);
   mutable std::unique_ptr<MessageTable> messages_;
+  mutable std::unique_ptr<FieldTable> fields_;
 };
 
 namespace detail {
 
 template <typename T>
-concept HasStaticType = requires { T::StaticType(); };
+concept HasStaticType = requires {
+  T::StaticType();
+};
 
 template <typename T>
-concept DeclaresMessages = requires(MessageTable& table) { T::DeclareMessages(table); };
+concept DeclaresMessages = requires(MessageTable& table) {
+  T::DeclareMessages(table);
+};
+
+template <typename T>
+concept DeclaresFieldTable = requires(FieldTable& table) {
+  T::DeclareFields(table);
+};
 
 template <typename T>
 concept DeclaresAttribute = requires {
@@ -78,6 +92,19 @@ void (*OwnMessages())(MessageTable&) {
   }
 }
 
+template <typename Self, typename Base>
+void (*OwnFields())(FieldTable&) {
+  if constexpr (DeclaresFieldTable<Self>) {
+    // Fields inherited from the base are the base's own, read through it.
+    if constexpr (DeclaresFieldTable<Base>) {
+      if (&Self::DeclareFields == &Base::DeclareFields) return nullptr;
+    }
+    return &Self::DeclareFields;
+  } else {
+    return nullptr;
+  }
+}
+
 }  // namespace detail
 
 template <typename Self, typename Base>
@@ -90,7 +117,8 @@ TypeInfo TypeInfo::Make(std::string_view name) {
       attribute = Self::kClassAttribute;
     }
   }
-  return TypeInfo(name, base, attribute, detail::OwnMessages<Self, Base>());
+  return TypeInfo(name, base, attribute, detail::OwnMessages<Self, Base>(),
+                  detail::OwnFields<Self, Base>());
 }
 
 template <typename T>
@@ -105,17 +133,20 @@ std::unique_ptr<Component> CloneComponent(const T& original) {
 }  // namespace engine
 
 // Declares a component class to the runtime: its name for logs and look-ups,
-// its base, its message table (a static `DeclareMessages` if it has one) and how
-// `Instantiate` copies it. Put it first in the class body.
-#define ENGINE_COMPONENT(Self, Base)                                                      \
- public:                                                                                  \
-  static const ::engine::TypeInfo& StaticType() {                                         \
-    static const ::engine::TypeInfo info = ::engine::TypeInfo::Make<Self, Base>(#Self);   \
-    return info;                                                                          \
-  }                                                                                       \
-  const ::engine::TypeInfo& GetType() const override { return StaticType(); }             \
-  std::unique_ptr<::engine::Component> CloneComponent() const override {                  \
-    return ::engine::CloneComponent<Self>(*this);                                         \
-  }                                                                                       \
-                                                                                          \
+// its base, its message table (a static `DeclareMessages` if it has one), its
+// stored fields (a static `DeclareFields` if it has one) and how `Instantiate`
+// copies it. Put it first in the class body.
+#define ENGINE_COMPONENT(Self, Base)                                                    \
+ public:                                                                                \
+  static const ::engine::TypeInfo& StaticType() {                                       \
+    static const ::engine::TypeInfo info = ::engine::TypeInfo::Make<Self, Base>(#Self); \
+    return info;                                                                        \
+  }                                                                                     \
+  const ::engine::TypeInfo& GetType() const override {                                  \
+    return StaticType();                                                                \
+  }                                                                                     \
+  std::unique_ptr<::engine::Component> CloneComponent() const override {                \
+    return ::engine::CloneComponent<Self>(*this);                                       \
+  }                                                                                     \
+                                                                                        \
  private:

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// A sound asset: plain data that templates fill in. Only its name and length
+// matter here; no samples are kept.
+struct AudioClip {
+  std::string name;
+  float length = 0.0f;
+};
+
+}  // namespace engine

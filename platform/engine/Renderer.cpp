@@ -1,0 +1,111 @@
+#include "platform/engine/Renderer.h"
+
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+struct RendererVisibility {
+  RendererVisibility() {
+    Runtime::Current().animationHandlers().push_back(
+        [] { Runtime::Current().Service<RendererVisibility>().Step(); });
+  }
+
+  void Step() {
+    const size_t count = renderers.size();
+    for (size_t i = 0; i < count; ++i) {
+      Renderer* renderer = renderers[i].get();
+      if (renderer == nullptr || renderer->gameObject() == nullptr) continue;
+      const bool visible = renderer->isVisible();
+      if (visible == renderer->reportedVisible_) continue;
+      renderer->reportedVisible_ = visible;
+      // An inactive object hears nothing; it starts over as unseen.
+      GameObject* go = renderer->gameObject();
+      if (!go->activeInHierarchy()) continue;
+      std::vector<Ref<Behaviour>> listeners;
+      for (Behaviour* b : go->GetComponents<Behaviour>()) listeners.emplace_back(b);
+      for (const Ref<Behaviour>& ref : listeners) {
+        Behaviour* b = ref.get();
+        if (b == nullptr) continue;
+        if (visible) {
+          Runtime::Current().Guard(*b, "OnBecameVisible", [b] { b->OnBecameVisible(); });
+        } else {
+          Runtime::Current().Guard(*b, "OnBecameInvisible", [b] { b->OnBecameInvisible(); });
+        }
+      }
+    }
+    std::erase_if(renderers, [](const Ref<Renderer>& ref) { return !ref; });
+  }
+
+  std::vector<Ref<Renderer>> renderers;
+};
+
+Renderer::Renderer() {
+  Register();
+}
+
+Renderer::Renderer(const Renderer& other)
+    : Component(other),
+      enabled_(other.enabled_),
+      material_(other.material_),
+      lightmapIndex_(other.lightmapIndex_),
+      lightmapScaleOffset_(other.lightmapScaleOffset_),
+      localBounds_(other.localBounds_),
+      forced_(other.forced_) {
+  Register();
+}
+
+void Renderer::Register() {
+  if (Runtime* runtime = Runtime::TryCurrent()) {
+    runtime->Service<RendererVisibility>().renderers.emplace_back(this);
+  }
+}
+
+void Renderer::set_sharedMaterial(std::shared_ptr<Material> material) {
+  material_ = std::move(material);
+  ownMaterial_ = false;
+}
+
+const std::shared_ptr<Material>& Renderer::material() {
+  if (!ownMaterial_) {
+    auto own = material_ != nullptr ? std::make_shared<Material>(*material_)
+                                    : std::make_shared<Material>();
+    own->set_name((material_ != nullptr ? material_->name() : std::string("Default-Material")) +
+                  " (Instance)");
+    material_ = std::move(own);
+    ownMaterial_ = true;
+  }
+  return material_;
+}
+
+Bounds Renderer::bounds() const {
+  const Transform* t = transform();
+  const Vector3 lo = localBounds_.min(), hi = localBounds_.max();
+  Bounds world(t->TransformPoint(lo), Vector3::zero());
+  for (int i = 1; i < 8; ++i) {
+    world.Encapsulate(t->TransformPoint(
+        {(i & 1) != 0 ? hi.x : lo.x, (i & 2) != 0 ? hi.y : lo.y, (i & 4) != 0 ? hi.z : lo.z}));
+  }
+  return world;
+}
+
+bool Renderer::isVisible() const {
+  if (forced_.has_value()) return *forced_;
+  const GameObject* go = gameObject();
+  if (!enabled_ || go == nullptr || !go->activeInHierarchy()) return false;
+  const Bounds box = bounds();
+  const uint32_t layerBit = 1u << (static_cast<uint32_t>(go->layer()) & 31u);
+  for (const Camera* camera : Camera::allCameras()) {
+    if ((static_cast<uint32_t>(camera->cullingMask()) & layerBit) != 0 && camera->SeesBounds(box))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace engine
