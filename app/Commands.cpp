@@ -1,6 +1,7 @@
 #include "app/Commands.h"
 
 #include "app/MapCommand.h"
+#include "app/WorldsCommand.h"
 
 #include <cstdio>
 
@@ -44,6 +45,8 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"map", "generate a dungeon map and print it (--help for its options)", RunMapCommand},
       {"prefs", "list the player's saved keys and values", ListPrefs},
+      {"worlds", "list the worlds and their levels; --check FILE... validates world files",
+       RunWorldsCommand},
   };
   return commands;
 }

@@ -1,5 +1,6 @@
 #include "app/MapCommand.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -8,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/dungeon/DungeonManager.h"
 #include "game/dungeon/MapText.h"
+#include "game/dungeon/WorldDefinitions.h"
 #include "game/dungeon/coDungeonGenerator.h"
 #include "platform/base/Enum.h"
 #include "platform/base/Parse.h"
@@ -25,8 +28,9 @@ namespace {
 constexpr int32_t kMaxSide = 1000;
 
 constexpr const char* kUsage =
-    "usage: dungeon map [--size N] [--rooms N] [--room-min N] [--room-max N] [--corridors N]\n"
-    "                   [--twists N] [--dead-ends N] [--seed N] [--json]\n";
+    "usage: dungeon map [--world W --level L] [--size N] [--rooms N] [--room-min N]\n"
+    "                   [--room-max N] [--corridors N] [--twists N] [--dead-ends N]\n"
+    "                   [--seed N] [--json]\n";
 
 int ArgumentError(const std::string& message) {
   std::fprintf(stderr, "dungeon map: %s\n%s", message.c_str(), kUsage);
@@ -98,14 +102,76 @@ int GenerateAndPrint(const std::function<int(coDungeonGenerator&, bool&)>& confi
 
 }  // namespace
 
-int RunMapCommand(const std::vector<std::string>& args) {
-  for (const std::string& arg : args) {
+namespace {
+
+// Takes "--world W --level L" out of `args` (both numbered from 1, as `dungeon
+// worlds` lists them); 0 when neither is given, -1 after an argument error.
+int TakeLevelChoice(std::vector<std::string>& args, int32_t& world, int32_t& level) {
+  world = 0;
+  level = 0;
+  for (size_t i = 0; i < args.size();) {
+    int32_t* target = args[i] == "--world" ? &world : args[i] == "--level" ? &level : nullptr;
+    if (target == nullptr) {
+      ++i;
+      continue;
+    }
+    if (i + 1 >= args.size() || !base::TryParseInt32(args[i + 1], *target) || *target < 1) {
+      ArgumentError(args[i] + " takes a number from 1");
+      return -1;
+    }
+    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+  }
+  if ((world == 0) != (level == 0)) {
+    ArgumentError("--world and --level go together");
+    return -1;
+  }
+  return world == 0 ? 0 : 1;
+}
+
+bool HasSeed(const std::vector<std::string>& args) {
+  return std::find(args.begin(), args.end(), "--seed") != args.end();
+}
+
+// Sets the generator as the level's build would, before the other options.
+int ApplyLevel(int32_t world, int32_t level, bool seedGiven, coDungeonGenerator& generator) {
+  std::vector<WorldDefinitions::Problem> errors;
+  const std::vector<WorldDefinitions::World> worlds = WorldDefinitions::ReadWorlds(
+      WorldDefinitions::InstalledFiles(), WorldDefinitions::Options{}, errors);
+  for (const auto& problem : errors) std::cerr << problem.ToString() << "\n";
+  const WorldDefinitions::Level* found = WorldDefinitions::FindLevel(worlds, world - 1, level - 1);
+  if (found == nullptr) {
+    return ArgumentError("there is no level " + std::to_string(level) + " in world " +
+                         std::to_string(world));
+  }
+  if (found->fixedSeed == DungeonManager::kRandomSeed && !seedGiven) {
+    return ArgumentError("world " + std::to_string(world) + " level " + std::to_string(level) +
+                         " has no fixed seed: give one with --seed");
+  }
+  WorldDefinitions::ApplySettings(*found, generator);
+  if (found->fixedSeed != DungeonManager::kRandomSeed) generator.set_Seed(found->fixedSeed);
+  return 0;
+}
+
+}  // namespace
+
+int RunMapCommand(const std::vector<std::string>& arguments) {
+  for (const std::string& arg : arguments) {
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
       return 0;
     }
   }
-  return GenerateAndPrint([&args](coDungeonGenerator& generator, bool& json) {
+  std::vector<std::string> args = arguments;
+  int32_t world = 0;
+  int32_t level = 0;
+  const int choice = TakeLevelChoice(args, world, level);
+  if (choice < 0) return 2;
+  return GenerateAndPrint([&](coDungeonGenerator& generator, bool& json) {
+    if (choice > 0) {
+      if (const int status = ApplyLevel(world, level, HasSeed(args), generator); status != 0) {
+        return status;
+      }
+    }
     for (size_t i = 0; i < args.size(); ++i) {
       const std::string& arg = args[i];
       if (arg == "--json") {
