@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Runtime.h"
@@ -96,11 +98,19 @@ Animation::Animation() {
   Register();
 }
 
-Animation::Animation(const Animation& other) : Behaviour(other), wrapMode_(other.wrapMode_) {
+Animation::Animation(const Animation& other)
+    : Behaviour(other), wrapMode_(other.wrapMode_), clips_(other.clips_) {
   for (const auto& state : other.states_)
     states_.push_back(std::make_unique<AnimationState>(*state));
   queue_ = other.queue_;
   Register();
+}
+
+void Animation::Awake() {
+  // A copy already holds the states of its original's clips, perhaps mid-play.
+  for (const AnimationClip& clip : clips_) {
+    if (GetState(clip.name) == nullptr) AddClip(std::make_shared<const AnimationClip>(clip));
+  }
 }
 
 void Animation::Register() {
@@ -366,4 +376,27 @@ void Animation::Advance(float deltaTime) {
   }
 }
 
+void AnimationEvent::DeclareFields(FieldTable& fields) {
+  fields.Add("time", &AnimationEvent::time);
+  fields.Add("functionName", &AnimationEvent::functionName);
+  fields.Add("argument", &AnimationEvent::argument);
+  fields.Add("floatParameter", &AnimationEvent::floatParameter);
+  fields.Add("intParameter", &AnimationEvent::intParameter);
+  fields.Add("stringParameter", &AnimationEvent::stringParameter);
+}
+
+void AnimationClip::DeclareFields(FieldTable& fields) {
+  fields.Add("name", &AnimationClip::name);
+  fields.Add("length", &AnimationClip::length);
+  fields.Add("wrapMode", &AnimationClip::wrapMode);
+  fields.Add("events", &AnimationClip::events);
+}
+
+void Animation::DeclareFields(FieldTable& fields) {
+  fields.Add("wrapMode", &Animation::wrapMode_);
+  fields.Add("clips", &Animation::clips_);
+}
+
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::Animation);

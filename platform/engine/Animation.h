@@ -25,6 +25,9 @@ class Animation : public Behaviour {
   ENGINE_COMPONENT(Animation, Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(FieldTable& fields);
+
   Animation();
   Animation(const Animation& other);
 
@@ -75,6 +78,9 @@ class Animation : public Behaviour {
   // The frame's step: fades, times, wrap modes, queued clips, then events.
   void Advance(float deltaTime);
 
+  // Gives a state to each clip the content file listed that has none yet.
+  void Awake() override;
+
  private:
   struct Queued {
     std::string name;
@@ -93,6 +99,8 @@ class Animation : public Behaviour {
   std::vector<std::unique_ptr<AnimationState>> states_;
   std::vector<Queued> queue_;
   WrapMode wrapMode_ = WrapMode::Default;
+  // The clips a content file gives; they become states when the player wakes.
+  std::vector<AnimationClip> clips_;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class FieldTable;
+
 // What happens when playback runs past either end of a clip. `Default` takes
 // the clip player's own wrap mode (and `Once` when that too is `Default`).
 enum class WrapMode : int32_t {
@@ -30,6 +32,8 @@ struct AnimationEvent {
   float floatParameter = 0.0f;
   int32_t intParameter = 0;
   std::string stringParameter;
+
+  static void DeclareFields(FieldTable& fields);
 };
 
 // A clip asset: plain data that templates fill in. Its length is gameplay data
@@ -41,6 +45,8 @@ struct AnimationClip {
   std::vector<AnimationEvent> events;
 
   void AddEvent(AnimationEvent event) { events.push_back(std::move(event)); }
+
+  static void DeclareFields(FieldTable& fields);
 };
 
 }  // namespace engine

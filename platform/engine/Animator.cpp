@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Runtime.h"
@@ -64,12 +66,22 @@ Animator::Animator() {
 }
 
 Animator::Animator(const Animator& other)
-    : Behaviour(other), controller_(other.controller_), speed_(other.speed_) {
+    : Behaviour(other),
+      controller_(other.controller_),
+      speed_(other.speed_),
+      controllerFields_(other.controllerFields_) {
   Reset();
   Register();
 }
 
 Animator::~Animator() = default;
+
+void Animator::Awake() {
+  if (controller_ != nullptr) return;
+  const AnimatorController& given = controllerFields_;
+  if (given.name.empty() && given.parameters.empty() && given.layers.empty()) return;
+  set_runtimeAnimatorController(std::make_shared<const AnimatorController>(given));
+}
 
 void Animator::Register() {
   if (Runtime* runtime = Runtime::TryCurrent()) {
@@ -391,4 +403,37 @@ void Animator::Advance(float deltaTime) {
   }
 }
 
+void AnimatorControllerParameter::DeclareFields(FieldTable& fields) {
+  fields.Add("name", &AnimatorControllerParameter::name);
+  fields.Add("type", &AnimatorControllerParameter::type);
+  fields.Add("defaultFloat", &AnimatorControllerParameter::defaultFloat);
+  fields.Add("defaultInt", &AnimatorControllerParameter::defaultInt);
+  fields.Add("defaultBool", &AnimatorControllerParameter::defaultBool);
+}
+
+void AnimatorState::DeclareFields(FieldTable& fields) {
+  fields.Add("name", &AnimatorState::name);
+  fields.Add("tag", &AnimatorState::tag);
+  fields.Add("speed", &AnimatorState::speed);
+}
+
+void AnimatorControllerLayer::DeclareFields(FieldTable& fields) {
+  fields.Add("name", &AnimatorControllerLayer::name);
+  fields.Add("states", &AnimatorControllerLayer::states);
+  fields.Add("defaultState", &AnimatorControllerLayer::defaultState);
+}
+
+void AnimatorController::DeclareFields(FieldTable& fields) {
+  fields.Add("name", &AnimatorController::name);
+  fields.Add("parameters", &AnimatorController::parameters);
+  fields.Add("layers", &AnimatorController::layers);
+}
+
+void Animator::DeclareFields(FieldTable& fields) {
+  fields.Add("controller", &Animator::controllerFields_);
+  fields.Add("speed", &Animator::speed_);
+}
+
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::Animator);

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Animator;
+class FieldTable;
 
 enum class AnimatorControllerParameterType : int32_t { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
@@ -23,6 +24,8 @@ struct AnimatorControllerParameter {
   float defaultFloat = 0.0f;
   int32_t defaultInt = 0;
   bool defaultBool = false;
+
+  static void DeclareFields(FieldTable& fields);
 };
 
 enum class AnimatorConditionMode : int32_t {
@@ -93,6 +96,9 @@ struct AnimatorState {
   float speed = 1.0f;
   std::vector<AnimatorStateTransition> transitions;
   std::vector<std::function<std::unique_ptr<StateMachineBehaviour>()>> behaviours;
+
+  // Content files name a state and its speed; clips, transitions and behaviours come from code.
+  static void DeclareFields(FieldTable& fields);
 };
 
 struct AnimatorControllerLayer {
@@ -101,6 +107,8 @@ struct AnimatorControllerLayer {
   // The first state when empty.
   std::string defaultState;
   std::vector<AnimatorStateTransition> anyStateTransitions;
+
+  static void DeclareFields(FieldTable& fields);
 };
 
 // A state machine asset: plain data that templates fill in.
@@ -108,6 +116,8 @@ struct AnimatorController {
   std::string name;
   std::vector<AnimatorControllerParameter> parameters;
   std::vector<AnimatorControllerLayer> layers;
+
+  static void DeclareFields(FieldTable& fields);
 };
 
 // Runs a controller's state machine once per frame on scaled time while enabled
@@ -116,6 +126,9 @@ class Animator : public Behaviour {
   ENGINE_COMPONENT(Animator, Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(FieldTable& fields);
+
   Animator();
   Animator(const Animator& other);
   ~Animator() override;
@@ -159,6 +172,9 @@ class Animator : public Behaviour {
   // The frame's step.
   void Advance(float deltaTime);
 
+  // Takes the controller a content file gave, unless code has set one.
+  void Awake() override;
+
  private:
   struct Parameter {
     std::string name;
@@ -196,6 +212,8 @@ class Animator : public Behaviour {
   std::vector<Parameter> parameters_;
   std::vector<LayerRun> layers_;
   float speed_ = 1.0f;
+  // The controller a content file gives; it becomes the running one when the animator wakes.
+  AnimatorController controllerFields_;
 };
 
 }  // namespace engine

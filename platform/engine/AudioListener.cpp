@@ -1,5 +1,6 @@
 #include "platform/engine/AudioListener.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Runtime.h"
 
@@ -32,3 +33,5 @@ void AudioListener::set_pause(bool paused) {
 }
 
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::AudioListener);

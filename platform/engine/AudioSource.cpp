@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/engine/AudioListener.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Mathf.h"
@@ -48,8 +50,15 @@ AudioSource::AudioSource(const AudioSource& other)
       volume_(other.volume_),
       loop_(other.loop_),
       mute_(other.mute_),
-      spatialBlend_(other.spatialBlend_) {
+      spatialBlend_(other.spatialBlend_),
+      clipFields_(other.clipFields_) {
   Register();
+}
+
+void AudioSource::Awake() {
+  if (clip_ == nullptr && !clipFields_.name.empty()) {
+    clip_ = std::make_shared<const AudioClip>(clipFields_);
+  }
 }
 
 void AudioSource::Register() {
@@ -115,4 +124,19 @@ void AudioSource::Advance(float seconds) {
   std::erase_if(oneShots_, [](const OneShot& shot) { return shot.elapsed >= shot.clip->length; });
 }
 
+void AudioClip::DeclareFields(FieldTable& fields) {
+  fields.Add("name", &AudioClip::name);
+  fields.Add("length", &AudioClip::length);
+}
+
+void AudioSource::DeclareFields(FieldTable& fields) {
+  fields.Add("clip", &AudioSource::clipFields_);
+  fields.Add("volume", &AudioSource::volume_);
+  fields.Add("loop", &AudioSource::loop_);
+  fields.Add("mute", &AudioSource::mute_);
+  fields.Add("spatialBlend", &AudioSource::spatialBlend_);
+}
+
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::AudioSource);

@@ -17,6 +17,9 @@ class AudioSource : public Behaviour {
   ENGINE_COMPONENT(AudioSource, Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(FieldTable& fields);
+
   struct OneShot {
     std::shared_ptr<const AudioClip> clip;
     float volumeScale = 1.0f;
@@ -38,6 +41,10 @@ class AudioSource : public Behaviour {
   // 0 a flat (2D) sound, 1 fully placed in the world.
   float spatialBlend() const { return spatialBlend_; }
   void set_spatialBlend(float blend);
+  void OnFieldsRead() override {
+    set_volume(volume_);
+    set_spatialBlend(spatialBlend_);
+  }
 
   // Plays the clip from its start (nothing without a clip).
   void Play();
@@ -55,6 +62,8 @@ class AudioSource : public Behaviour {
   void set_time(float time) { time_ = time; }
   const std::vector<OneShot>& oneShots() const { return oneShots_; }
 
+  // Takes the clip a content file gave, unless code has set one.
+  void Awake() override;
   void OnDisable() override { Stop(); }
 
   // The frame's step, by real seconds.
@@ -71,6 +80,8 @@ class AudioSource : public Behaviour {
   bool playing_ = false;
   float time_ = 0.0f;
   std::vector<OneShot> oneShots_;
+  // The clip a content file gives; it becomes `clip` when the source wakes.
+  AudioClip clipFields_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/engine/BoxCollider.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {
@@ -26,4 +28,10 @@ PhysicsShape BoxCollider::WorldShape() const {
   return shape;
 }
 
+void BoxCollider::DeclareFields(FieldTable& fields) {
+  fields.Add("size", &BoxCollider::size_);
+}
+
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::BoxCollider);

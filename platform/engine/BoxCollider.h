@@ -9,6 +9,9 @@ class BoxCollider : public Collider {
   ENGINE_COMPONENT(BoxCollider, Collider)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(FieldTable& fields);
+
   BoxCollider() = default;
 
   Vector3 size() const { return size_; }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Quaternion.h"
@@ -182,4 +184,16 @@ bool Camera::SeesBounds(const Bounds& bounds) const {
   return true;
 }
 
+void Camera::DeclareFields(FieldTable& fields) {
+  fields.Add("fieldOfView", &Camera::fieldOfView_);
+  fields.Add("orthographic", &Camera::orthographic_);
+  fields.Add("orthographicSize", &Camera::orthographicSize_);
+  fields.Add("nearClipPlane", &Camera::near_);
+  fields.Add("farClipPlane", &Camera::far_);
+  fields.Add("cullingMask", &Camera::cullingMask_);
+  fields.Add("rect", &Camera::rect_);
+}
+
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::Camera);

@@ -20,6 +20,9 @@ class Camera : public Behaviour {
   ENGINE_COMPONENT(Camera, Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(FieldTable& fields);
+
   Camera();
   Camera(const Camera& other);
 

@@ -1,5 +1,7 @@
 #include "platform/engine/CapsuleCollider.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {
@@ -51,4 +53,12 @@ PhysicsShape CapsuleCollider::WorldShape() const {
   }
 }
 
+void CapsuleCollider::DeclareFields(FieldTable& fields) {
+  fields.Add("radius", &CapsuleCollider::radius_);
+  fields.Add("height", &CapsuleCollider::height_);
+  fields.Add("direction", &CapsuleCollider::direction_);
+}
+
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::CapsuleCollider);

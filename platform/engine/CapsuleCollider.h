@@ -12,6 +12,9 @@ class CapsuleCollider : public Collider {
   ENGINE_COMPONENT(CapsuleCollider, Collider)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(FieldTable& fields);
+
   CapsuleCollider() = default;
 
   float radius() const { return radius_; }

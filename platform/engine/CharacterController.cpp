@@ -1,6 +1,8 @@
 #include "platform/engine/CharacterController.h"
 
 #include "platform/engine/CapsuleCollider.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
@@ -49,4 +51,11 @@ bool CharacterController::SimpleMove(const Vector3& speed) {
   return isGrounded();
 }
 
+void CharacterController::DeclareFields(FieldTable& fields) {
+  fields.Add("radius", &CharacterController::radius_);
+  fields.Add("height", &CharacterController::height_);
+}
+
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::CharacterController);

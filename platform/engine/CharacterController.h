@@ -13,6 +13,9 @@ class CharacterController : public Collider {
   ENGINE_COMPONENT(CharacterController, Collider)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(FieldTable& fields);
+
   CharacterController() = default;
 
   float radius() const { return radius_; }

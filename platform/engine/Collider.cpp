@@ -1,5 +1,7 @@
 #include "platform/engine/Collider.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Rigidbody.h"
 #include "platform/engine/Runtime.h"
@@ -49,6 +51,11 @@ Bounds Collider::bounds() const {
 Rigidbody* Collider::attachedRigidbody() const {
   if (gameObject() == nullptr) return nullptr;
   return gameObject()->GetComponentInParent<Rigidbody>();
+}
+
+void Collider::DeclareFields(FieldTable& fields) {
+  fields.Add("isTrigger", &Collider::isTrigger_);
+  fields.Add("center", &Collider::center_);
 }
 
 }  // namespace engine

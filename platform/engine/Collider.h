@@ -17,6 +17,9 @@ class Collider : public Component {
   ENGINE_COMPONENT(Collider, Component)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(FieldTable& fields);
+
   bool enabled() const { return enabled_; }
   void set_enabled(bool enabled);
   bool isTrigger() const { return isTrigger_; }

@@ -56,6 +56,10 @@ class Component : public Object {
   // Called when the object is copied by `Instantiate`: `map` turns a handle
   // into the copied template into the matching handle into the copy. By default
   // every handle among the class's declared fields (and its bases') is re-pointed.
+  // Called once a content file has set the declared fields: a class holds the
+  // values to what its setters allow, since the file writes fields directly.
+  virtual void OnFieldsRead() {}
+
   virtual void RemapReferences(const ReferenceMap& map);
 
  protected:

@@ -10,6 +10,9 @@ class Light : public Behaviour {
   ENGINE_COMPONENT(Light, Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(FieldTable& fields);
+
   Light() = default;
 
   float intensity() const { return intensity_; }

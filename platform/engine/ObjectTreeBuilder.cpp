@@ -167,6 +167,7 @@ void ObjectTreeBuilder::AddComponent(GameObject& go, const Json& description, si
     reader_.field.clear();
   }
   ReadFields(*component, *entry->type, description, reader_, {"type", "enabled"});
+  component->OnFieldsRead();
   Runtime::Current().AttachComponent(go, std::move(component));
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Runtime.h"
@@ -125,4 +127,12 @@ void ParticleSystem::Advance(float seconds) {
   }
 }
 
+void ParticleSystem::DeclareFields(FieldTable& fields) {
+  fields.Add("duration", &ParticleSystem::duration_);
+  fields.Add("loop", &ParticleSystem::loop_);
+  fields.Add("startLifetime", &ParticleSystem::startLifetime_);
+}
+
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::ParticleSystem);

@@ -14,6 +14,9 @@ class ParticleSystem : public Component {
   ENGINE_COMPONENT(ParticleSystem, Component)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(FieldTable& fields);
+
   ParticleSystem();
   ParticleSystem(const ParticleSystem& other);
 

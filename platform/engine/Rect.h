@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class FieldTable;
+
 // An axis-aligned rectangle: its corner (x, y) of smallest coordinates, and its size.
 struct Rect {
   float x = 0.0f;
@@ -18,6 +20,9 @@ struct Rect {
       : x(x_), y(y_), width(width_), height(height_) {}
   constexpr Rect(const Vector2& position, const Vector2& size)
       : x(position.x), y(position.y), width(size.x), height(size.y) {}
+
+  // Content files give it as {"x", "y", "width", "height"}.
+  static void DeclareFields(FieldTable& fields);
 
   static constexpr Rect zero() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
   static constexpr Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {

@@ -4,6 +4,8 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Runtime.h"
@@ -53,12 +55,28 @@ Renderer::Renderer() {
 Renderer::Renderer(const Renderer& other)
     : Component(other),
       enabled_(other.enabled_),
-      material_(other.material_),
       lightmapIndex_(other.lightmapIndex_),
       lightmapScaleOffset_(other.lightmapScaleOffset_),
       localBounds_(other.localBounds_),
       forced_(other.forced_) {
+  // Copies of a template share the material its file gave, as they share one set by code.
+  other.TakeMaterialFields();
+  material_ = other.material_;
   Register();
+}
+
+void Renderer::TakeMaterialFields() const {
+  if (sharedMaterials_.empty()) return;
+  const MaterialFields given = sharedMaterials_.front();
+  sharedMaterials_.clear();
+  if (material_ != nullptr) return;
+  auto made = std::make_shared<Material>(given.name);
+  made->set_color(given.color);
+  if (!given.mainTexture.empty())
+    made->set_mainTexture(std::make_shared<Texture>(Texture{given.mainTexture, 0, 0}));
+  made->set_mainTextureOffset(given.mainTextureOffset);
+  made->set_mainTextureScale(given.mainTextureScale);
+  material_ = std::move(made);
 }
 
 void Renderer::Register() {
@@ -68,11 +86,13 @@ void Renderer::Register() {
 }
 
 void Renderer::set_sharedMaterial(std::shared_ptr<Material> material) {
+  sharedMaterials_.clear();
   material_ = std::move(material);
   ownMaterial_ = false;
 }
 
 const std::shared_ptr<Material>& Renderer::material() {
+  TakeMaterialFields();
   if (!ownMaterial_) {
     auto own = material_ != nullptr ? std::make_shared<Material>(*material_)
                                     : std::make_shared<Material>();
@@ -108,4 +128,20 @@ bool Renderer::isVisible() const {
   return false;
 }
 
+void Renderer::MaterialFields::DeclareFields(FieldTable& fields) {
+  fields.Add("name", &MaterialFields::name);
+  fields.Add("color", &MaterialFields::color);
+  fields.Add("mainTexture", &MaterialFields::mainTexture);
+  fields.Add("mainTextureOffset", &MaterialFields::mainTextureOffset);
+  fields.Add("mainTextureScale", &MaterialFields::mainTextureScale);
+}
+
+void Renderer::DeclareFields(FieldTable& fields) {
+  fields.Add("sharedMaterials", &Renderer::sharedMaterials_);
+  fields.Add("lightmapIndex", &Renderer::lightmapIndex_);
+  fields.Add("lightmapScaleOffset", &Renderer::lightmapScaleOffset_);
+}
+
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::Renderer);

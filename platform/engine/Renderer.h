@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Bounds.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector4.h"
 
 namespace engine {
@@ -20,6 +24,20 @@ class Renderer : public Component {
   ENGINE_COMPONENT(Renderer, Component)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(FieldTable& fields);
+
+  // A material as content files give it, its texture by name.
+  struct MaterialFields {
+    std::string name;
+    Color color = Color::white();
+    std::string mainTexture;
+    Vector2 mainTextureOffset = Vector2::zero();
+    Vector2 mainTextureScale = Vector2::one();
+
+    static void DeclareFields(FieldTable& fields);
+  };
+
   Renderer();
   Renderer(const Renderer& other);
 
@@ -27,7 +45,10 @@ class Renderer : public Component {
   void set_enabled(bool enabled) { enabled_ = enabled; }
 
   // The material as assigned, possibly shared with other renderers.
-  const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+  const std::shared_ptr<Material>& sharedMaterial() const {
+    TakeMaterialFields();
+    return material_;
+  }
   void set_sharedMaterial(std::shared_ptr<Material> material);
   // This renderer's own material: the first read copies the shared one (named
   // with " (Instance)") and keeps the copy, so changes to it show here only.
@@ -54,9 +75,13 @@ class Renderer : public Component {
  private:
   friend struct RendererVisibility;
   void Register();
+  // Makes the material a content file gave the shared one, once, unless code set one first.
+  void TakeMaterialFields() const;
 
   bool enabled_ = true;
-  std::shared_ptr<Material> material_;
+  mutable std::shared_ptr<Material> material_;
+  // From a content file: the first is the renderer's material. Emptied once taken.
+  mutable std::vector<MaterialFields> sharedMaterials_;
   bool ownMaterial_ = false;
   int32_t lightmapIndex_ = -1;
   Vector4 lightmapScaleOffset_{1.0f, 1.0f, 0.0f, 0.0f};

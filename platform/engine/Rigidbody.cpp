@@ -1,5 +1,7 @@
 #include "platform/engine/Rigidbody.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/PhysicsWorld.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
@@ -121,4 +123,14 @@ void Rigidbody::WakeUp() {
   slowSteps_ = 0;
 }
 
+void Rigidbody::DeclareFields(FieldTable& fields) {
+  fields.Add("mass", &Rigidbody::mass_);
+  fields.Add("drag", &Rigidbody::drag_);
+  fields.Add("angularDrag", &Rigidbody::angularDrag_);
+  fields.Add("useGravity", &Rigidbody::useGravity_);
+  fields.Add("isKinematic", &Rigidbody::isKinematic_);
+}
+
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::Rigidbody);

@@ -17,11 +17,15 @@ class Rigidbody final : public Component {
   ENGINE_COMPONENT(Rigidbody, Component)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(FieldTable& fields);
+
   Rigidbody();
   Rigidbody(const Rigidbody& other);
 
   float mass() const { return mass_; }
   void set_mass(float mass);
+  void OnFieldsRead() override { set_mass(mass_); }
   float drag() const { return drag_; }
   void set_drag(float drag) { drag_ = drag < 0.0f ? 0.0f : drag; }
   float angularDrag() const { return angularDrag_; }

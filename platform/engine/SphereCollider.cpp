@@ -1,5 +1,7 @@
 #include "platform/engine/SphereCollider.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {
@@ -22,4 +24,10 @@ PhysicsShape SphereCollider::WorldShape() const {
   return shape;
 }
 
+void SphereCollider::DeclareFields(FieldTable& fields) {
+  fields.Add("radius", &SphereCollider::radius_);
+}
+
 }  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::SphereCollider);

@@ -9,6 +9,9 @@ class SphereCollider : public Collider {
   ENGINE_COMPONENT(SphereCollider, Collider)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(FieldTable& fields);
+
   SphereCollider() = default;
 
   float radius() const { return radius_; }

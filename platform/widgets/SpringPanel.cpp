@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
@@ -30,3 +32,10 @@ void SpringPanel::Update() {
   SpringPanel* self = this;
   EventDelegate::Execute(onFinished, engine::MessageArg::Of(self));
 }
+
+void SpringPanel::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("target", &SpringPanel::target);
+  fields.Add("strength", &SpringPanel::strength);
+}
+
+ENGINE_REGISTER_COMPONENT(SpringPanel);

@@ -14,6 +14,9 @@ class SpringPanel : public engine::Behaviour {
   ENGINE_COMPONENT(SpringPanel, engine::Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   SpringPanel() = default;
   SpringPanel(const SpringPanel&) = default;
 

@@ -1,5 +1,7 @@
 #include "platform/widgets/TweenAlpha.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Mathf.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIWidget.h"
@@ -33,3 +35,10 @@ TweenAlpha* TweenAlpha::Begin(engine::GameObject* go, float duration, float alph
   }
   return tween;
 }
+
+void TweenAlpha::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("from", &TweenAlpha::from);
+  fields.Add("to", &TweenAlpha::to);
+}
+
+ENGINE_REGISTER_COMPONENT(TweenAlpha);

@@ -8,6 +8,9 @@ class TweenAlpha : public UITweener {
   ENGINE_COMPONENT(TweenAlpha, UITweener)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   TweenAlpha() = default;
   TweenAlpha(const TweenAlpha&) = default;
 

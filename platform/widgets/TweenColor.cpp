@@ -1,5 +1,7 @@
 #include "platform/widgets/TweenColor.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/widgets/UIWidget.h"
 
 engine::Color TweenColor::value() const {
@@ -26,3 +28,10 @@ TweenColor* TweenColor::Begin(engine::GameObject* go, float duration, const engi
   }
   return tween;
 }
+
+void TweenColor::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("from", &TweenColor::from);
+  fields.Add("to", &TweenColor::to);
+}
+
+ENGINE_REGISTER_COMPONENT(TweenColor);

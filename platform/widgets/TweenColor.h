@@ -9,6 +9,9 @@ class TweenColor : public UITweener {
   ENGINE_COMPONENT(TweenColor, UITweener)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   TweenColor() = default;
   TweenColor(const TweenColor&) = default;
 

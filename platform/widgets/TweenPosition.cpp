@@ -1,5 +1,8 @@
 #include "platform/widgets/TweenPosition.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
+
 engine::Vector3 TweenPosition::value() const {
   return worldSpace ? transform()->position() : transform()->localPosition();
 }
@@ -42,3 +45,11 @@ TweenPosition* TweenPosition::Begin(engine::GameObject* go, float duration,
   }
   return tween;
 }
+
+void TweenPosition::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("from", &TweenPosition::from);
+  fields.Add("to", &TweenPosition::to);
+  fields.Add("worldSpace", &TweenPosition::worldSpace);
+}
+
+ENGINE_REGISTER_COMPONENT(TweenPosition);

@@ -11,6 +11,9 @@ class TweenPosition : public UITweener {
   ENGINE_COMPONENT(TweenPosition, UITweener)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   TweenPosition() = default;
   TweenPosition(const TweenPosition&) = default;
 

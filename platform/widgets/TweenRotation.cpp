@@ -1,5 +1,7 @@
 #include "platform/widgets/TweenRotation.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Mathf.h"
 
 void TweenRotation::OnUpdate(float factor, bool) {
@@ -26,3 +28,11 @@ TweenRotation* TweenRotation::Begin(engine::GameObject* go, float duration,
   }
   return tween;
 }
+
+void TweenRotation::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("from", &TweenRotation::from);
+  fields.Add("to", &TweenRotation::to);
+  fields.Add("quaternionLerp", &TweenRotation::quaternionLerp);
+}
+
+ENGINE_REGISTER_COMPONENT(TweenRotation);

@@ -11,6 +11,9 @@ class TweenRotation : public UITweener {
   ENGINE_COMPONENT(TweenRotation, UITweener)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   TweenRotation() = default;
   TweenRotation(const TweenRotation&) = default;
 

@@ -1,5 +1,8 @@
 #include "platform/widgets/TweenScale.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
+
 void TweenScale::OnUpdate(float factor, bool) {
   set_value(from * (1.0f - factor) + to * factor);
 }
@@ -16,3 +19,10 @@ TweenScale* TweenScale::Begin(engine::GameObject* go, float duration,
   }
   return tween;
 }
+
+void TweenScale::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("from", &TweenScale::from);
+  fields.Add("to", &TweenScale::to);
+}
+
+ENGINE_REGISTER_COMPONENT(TweenScale);

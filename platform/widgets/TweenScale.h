@@ -10,6 +10,9 @@ class TweenScale : public UITweener {
   ENGINE_COMPONENT(TweenScale, UITweener)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   TweenScale() = default;
   TweenScale(const TweenScale&) = default;
 

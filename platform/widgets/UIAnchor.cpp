@@ -1,5 +1,7 @@
 #include "platform/widgets/UIAnchor.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIRoot.h"
@@ -60,3 +62,13 @@ void UIAnchor::Start() {
 void UIAnchor::Update() {
   Reposition();
 }
+
+void UIAnchor::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("side", &UIAnchor::side);
+  fields.Add("container", &UIAnchor::container);
+  fields.Add("relativeOffset", &UIAnchor::relativeOffset);
+  fields.Add("pixelOffset", &UIAnchor::pixelOffset);
+  fields.Add("runOnlyOnce", &UIAnchor::runOnlyOnce);
+}
+
+ENGINE_REGISTER_COMPONENT(UIAnchor);

@@ -13,6 +13,9 @@ class UIAnchor : public engine::Behaviour {
   ENGINE_COMPONENT(UIAnchor, engine::Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   enum class Side {
     BottomLeft = 0,
     Left = 1,

@@ -1,5 +1,6 @@
 #include "platform/widgets/UIButton.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Statics.h"
 
 namespace {
@@ -37,3 +38,5 @@ void UIButton::OnClick() {
   EventDelegate::Execute(onClick, engine::MessageArg::Of(self));
   Current() = previous;
 }
+
+ENGINE_REGISTER_COMPONENT(UIButton);

@@ -1,5 +1,7 @@
 #include "platform/widgets/UIButtonColor.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIWidget.h"
@@ -96,3 +98,13 @@ void UIButtonColor::OnDisable() {
     }
   }
 }
+
+void UIButtonColor::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("tweenTarget", &UIButtonColor::tweenTarget);
+  fields.Add("hover", &UIButtonColor::hover);
+  fields.Add("pressed", &UIButtonColor::pressed);
+  fields.Add("disabledColor", &UIButtonColor::disabledColor);
+  fields.Add("duration", &UIButtonColor::duration);
+}
+
+ENGINE_REGISTER_COMPONENT(UIButtonColor);

@@ -12,6 +12,9 @@ class UIButtonColor : public engine::Behaviour {
   ENGINE_COMPONENT(UIButtonColor, engine::Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   enum class State { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };
 
   UIButtonColor() = default;

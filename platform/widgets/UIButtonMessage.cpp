@@ -1,5 +1,8 @@
 #include "platform/widgets/UIButtonMessage.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
+
 void UIButtonMessage::DeclareMessages(engine::MessageTable& table) {
   table.Add({
       {"Send", &UIButtonMessage::Send},
@@ -37,3 +40,12 @@ void UIButtonMessage::OnPress(bool isDown) {
 void UIButtonMessage::OnHover(bool isOver) {
   if (enabled() && trigger == (isOver ? Trigger::OnMouseOver : Trigger::OnMouseOut)) Send();
 }
+
+void UIButtonMessage::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("target", &UIButtonMessage::target);
+  fields.Add("functionName", &UIButtonMessage::functionName);
+  fields.Add("trigger", &UIButtonMessage::trigger);
+  fields.Add("includeChildren", &UIButtonMessage::includeChildren);
+}
+
+ENGINE_REGISTER_COMPONENT(UIButtonMessage);

@@ -14,6 +14,9 @@ class UIButtonMessage : public engine::Behaviour {
   ENGINE_COMPONENT(UIButtonMessage, engine::Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   enum class Trigger {
     OnClick = 0,
     OnMouseOver = 1,

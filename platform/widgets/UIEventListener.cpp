@@ -1,5 +1,7 @@
 #include "platform/widgets/UIEventListener.h"
 
+#include "platform/engine/ComponentRegistry.h"
+
 UIEventListener* UIEventListener::Get(engine::GameObject* go) {
   if (go == nullptr) return nullptr;
   if (auto* listener = go->GetComponent<UIEventListener>()) return listener;
@@ -31,3 +33,5 @@ void UIEventListener::OnHover(bool isOver) {
 void UIEventListener::OnDrag(engine::Vector2 delta) {
   onDrag(gameObject(), delta);
 }
+
+ENGINE_REGISTER_COMPONENT(UIEventListener);

@@ -12,6 +12,9 @@ class UIFollowTarget : public engine::Behaviour {
   ENGINE_COMPONENT(UIFollowTarget, engine::Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   UIFollowTarget() = default;
   UIFollowTarget(const UIFollowTarget&) = default;
 

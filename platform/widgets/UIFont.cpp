@@ -1,5 +1,6 @@
 #include "platform/widgets/UIFont.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UILabel.h"
 
@@ -31,3 +32,5 @@ void UIFont::OnFontChanged(UIFont* font) {
     return true;
   });
 }
+
+ENGINE_REGISTER_COMPONENT(UIFont);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"
 
 void UIGrid::DeclareMessages(engine::MessageTable& table) {
@@ -51,3 +53,15 @@ void UIGrid::Start() {
 void UIGrid::Update() {
   if (repositionNow) Reposition();
 }
+
+void UIGrid::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("arrangement", &UIGrid::arrangement);
+  fields.Add("sorting", &UIGrid::sorting);
+  fields.Add("cellWidth", &UIGrid::cellWidth);
+  fields.Add("cellHeight", &UIGrid::cellHeight);
+  fields.Add("maxPerLine", &UIGrid::maxPerLine);
+  fields.Add("hideInactive", &UIGrid::hideInactive);
+  fields.Add("repositionNow", &UIGrid::repositionNow);
+}
+
+ENGINE_REGISTER_COMPONENT(UIGrid);

@@ -14,6 +14,9 @@ class UIGrid : public engine::Behaviour {
   ENGINE_COMPONENT(UIGrid, engine::Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   enum class Arrangement { Horizontal = 0, Vertical = 1 };
   enum class Sorting { None = 0, Alphabetic = 1 };
 

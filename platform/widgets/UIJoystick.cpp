@@ -1,5 +1,7 @@
 #include "platform/widgets/UIJoystick.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -176,3 +178,20 @@ void UIJoystick::Disable() {
   gameObject()->SetActive(false);
   State().enumerated = false;
 }
+
+void UIJoystick::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("target", &UIJoystick::target);
+  fields.Add("scale", &UIJoystick::scale);
+  fields.Add("radius", &UIJoystick::radius);
+  fields.Add("normalize", &UIJoystick::normalize);
+  fields.Add("deadZone", &UIJoystick::deadZone);
+  fields.Add("fadeOutAlpha", &UIJoystick::fadeOutAlpha);
+  fields.Add("fadeOutDelay", &UIJoystick::fadeOutDelay);
+  fields.Add("widgetsToFade", &UIJoystick::widgetsToFade);
+  fields.Add("widgetsToCenter", &UIJoystick::widgetsToCenter);
+  fields.Add("doubleTapTimeWindow", &UIJoystick::doubleTapTimeWindow);
+  fields.Add("doubleTapMessageTarget", &UIJoystick::doubleTapMessageTarget);
+  fields.Add("doubleTabMethodeName", &UIJoystick::doubleTabMethodeName);
+}
+
+ENGINE_REGISTER_COMPONENT(UIJoystick);

@@ -22,6 +22,9 @@ class UIJoystick : public engine::Behaviour {
   ENGINE_COMPONENT(UIJoystick, engine::Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   UIJoystick() = default;
   UIJoystick(const UIJoystick&) = default;
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/widgets/UIFont.h"
 
 void UILabel::set_text(std::string text) {
@@ -31,3 +33,11 @@ void UILabel::MarkAsChanged() {
   processedText_ = supportEncoding ? LabelMarkup::Strip(text_) : text_;
   ++rebuildCount_;
 }
+
+void UILabel::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("text", &UILabel::text_);
+  fields.Add("supportEncoding", &UILabel::supportEncoding);
+  fields.Add("font", &UILabel::font_);
+}
+
+ENGINE_REGISTER_COMPONENT(UILabel);

@@ -15,6 +15,9 @@ class UILabel : public UIWidget {
   ENGINE_COMPONENT(UILabel, UIWidget)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   bool supportEncoding = true;
 
   const std::string& text() const { return text_; }

@@ -1,5 +1,7 @@
 #include "platform/widgets/UILocalize.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/UILabel.h"
 
@@ -26,3 +28,9 @@ void UILocalize::OnEnable() {
 void UILocalize::OnDisable() {
   Localization::onLocalize().Remove(this, &UILocalize::Localize);
 }
+
+void UILocalize::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("key", &UILocalize::key);
+}
+
+ENGINE_REGISTER_COMPONENT(UILocalize);

@@ -10,6 +10,9 @@ class UILocalize : public engine::Behaviour {
   ENGINE_COMPONENT(UILocalize, engine::Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   UILocalize() = default;
   UILocalize(const UILocalize& other) : engine::Behaviour(other), key(other.key) {}
   ~UILocalize() override;

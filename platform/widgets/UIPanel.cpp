@@ -1,5 +1,7 @@
 #include "platform/widgets/UIPanel.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 
@@ -21,3 +23,10 @@ UIPanel* UIPanel::Find(const engine::Component& component) {
   }
   return nullptr;
 }
+
+void UIPanel::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("alpha", &UIPanel::alpha_);
+  fields.Add("depth", &UIPanel::depth_);
+}
+
+ENGINE_REGISTER_COMPONENT(UIPanel);

@@ -10,6 +10,9 @@ class UIPanel : public engine::Behaviour {
   ENGINE_COMPONENT(UIPanel, engine::Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   float alpha() const { return alpha_; }
   // Kept within 0..1.
   void set_alpha(float alpha);

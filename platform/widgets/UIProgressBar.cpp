@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Statics.h"
 #include "platform/widgets/UISprite.h"
@@ -42,3 +44,10 @@ void UIProgressBar::ForceUpdate() {
 void UIProgressBar::Start() {
   ForceUpdate();
 }
+
+void UIProgressBar::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("foregroundWidget", &UIProgressBar::foregroundWidget);
+  fields.Add("value", &UIProgressBar::mValue);
+}
+
+ENGINE_REGISTER_COMPONENT(UIProgressBar);

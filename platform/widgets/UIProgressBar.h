@@ -13,6 +13,9 @@ class UIProgressBar : public engine::Behaviour {
   ENGINE_COMPONENT(UIProgressBar, engine::Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   UIProgressBar() = default;
   UIProgressBar(const UIProgressBar&) = default;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Statics.h"
 
@@ -34,3 +36,10 @@ void UIRoot::OnEnable() {
 void UIRoot::OnDisable() {
   std::erase(Roots(), this);
 }
+
+void UIRoot::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("manualWidth", &UIRoot::manualWidth);
+  fields.Add("manualHeight", &UIRoot::manualHeight);
+}
+
+ENGINE_REGISTER_COMPONENT(UIRoot);

@@ -12,6 +12,9 @@ class UIRoot : public engine::Behaviour {
   ENGINE_COMPONENT(UIRoot, engine::Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   int32_t manualWidth = 1280;
   int32_t manualHeight = 720;
 

@@ -1,5 +1,7 @@
 #include "platform/widgets/UIScrollView.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/SpringPanel.h"
@@ -29,3 +31,9 @@ void UIScrollView::ResetPosition() {
 void UIScrollView::OnDrag(engine::Vector2 delta) {
   MoveRelative(delta);
 }
+
+void UIScrollView::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("movement", &UIScrollView::movement);
+}
+
+ENGINE_REGISTER_COMPONENT(UIScrollView);

@@ -10,6 +10,9 @@ class UIScrollView : public engine::Behaviour {
   ENGINE_COMPONENT(UIScrollView, engine::Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   enum class Movement { Horizontal = 0, Vertical = 1, Unrestricted = 2 };
 
   UIScrollView() = default;

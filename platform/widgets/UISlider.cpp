@@ -1,5 +1,6 @@
 #include "platform/widgets/UISlider.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UICamera.h"
@@ -28,3 +29,5 @@ void UISlider::SetFromTouch() {
   const float left = widget->transform()->position().x;
   set_value((UICamera::lastTouchPosition().x - left) / static_cast<float>(widget->width()));
 }
+
+ENGINE_REGISTER_COMPONENT(UISlider);

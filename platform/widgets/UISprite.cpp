@@ -1,7 +1,17 @@
 #include "platform/widgets/UISprite.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Mathf.h"
 
 void UISprite::set_fillAmount(float amount) {
   fillAmount_ = engine::Mathf::Clamp01(amount);
 }
+
+void UISprite::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("atlas", &UISprite::atlas_);
+  fields.Add("spriteName", &UISprite::spriteName_);
+  fields.Add("fillAmount", &UISprite::fillAmount_);
+}
+
+ENGINE_REGISTER_COMPONENT(UISprite);

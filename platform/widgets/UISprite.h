@@ -10,6 +10,9 @@ class UISprite : public UIWidget {
   ENGINE_COMPONENT(UISprite, UIWidget)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   const std::string& atlas() const { return atlas_; }
   void set_atlas(std::string atlas) { atlas_ = std::move(atlas); }
   const std::string& spriteName() const { return spriteName_; }
@@ -18,6 +21,10 @@ class UISprite : public UIWidget {
   float fillAmount() const { return fillAmount_; }
   // Kept within 0..1.
   void set_fillAmount(float amount);
+  void OnFieldsRead() override {
+    UIWidget::OnFieldsRead();
+    set_fillAmount(fillAmount_);
+  }
 
  private:
   std::string atlas_;

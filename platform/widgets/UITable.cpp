@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIWidget.h"
 
@@ -68,3 +70,14 @@ void UITable::Start() {
 void UITable::Update() {
   if (repositionNow) Reposition();
 }
+
+void UITable::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("columns", &UITable::columns);
+  fields.Add("direction", &UITable::direction);
+  fields.Add("sorting", &UITable::sorting);
+  fields.Add("padding", &UITable::padding);
+  fields.Add("hideInactive", &UITable::hideInactive);
+  fields.Add("repositionNow", &UITable::repositionNow);
+}
+
+ENGINE_REGISTER_COMPONENT(UITable);

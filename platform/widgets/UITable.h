@@ -16,6 +16,9 @@ class UITable : public engine::Behaviour {
   ENGINE_COMPONENT(UITable, engine::Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   enum class Direction { Down = 0, Up = 1 };
   enum class Sorting { None = 0, Alphabetic = 1 };
 

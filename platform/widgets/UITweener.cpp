@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Statics.h"
 #include "platform/engine/Time.h"
 
@@ -191,4 +193,14 @@ float UITweener::Bounce(float x) {
   }
   x -= 0.9545454f;
   return 7.5625f * x * x + 0.984375f;
+}
+
+void UITweener::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("method", &UITweener::method);
+  fields.Add("style", &UITweener::style);
+  fields.Add("ignoreTimeScale", &UITweener::ignoreTimeScale);
+  fields.Add("delay", &UITweener::delay);
+  fields.Add("duration", &UITweener::duration);
+  fields.Add("steeperCurves", &UITweener::steeperCurves);
+  fields.Add("tweenGroup", &UITweener::tweenGroup);
 }

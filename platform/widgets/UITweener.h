@@ -17,6 +17,9 @@ class UITweener : public engine::Behaviour {
   ENGINE_COMPONENT(UITweener, engine::Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   enum class Method {
     Linear = 0,
     EaseIn = 1,

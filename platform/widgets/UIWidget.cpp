@@ -1,5 +1,7 @@
 #include "platform/widgets/UIWidget.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Mathf.h"
 #include "platform/widgets/UIPanel.h"
 
@@ -20,3 +22,12 @@ float UIWidget::finalAlpha() const {
 UIPanel* UIWidget::panel() const {
   return UIPanel::Find(*this);
 }
+
+void UIWidget::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("color", &UIWidget::color_);
+  fields.Add("depth", &UIWidget::depth_);
+  fields.Add("width", &UIWidget::width_);
+  fields.Add("height", &UIWidget::height_);
+}
+
+ENGINE_REGISTER_COMPONENT(UIWidget);

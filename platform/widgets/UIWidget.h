@@ -14,6 +14,9 @@ class UIWidget : public engine::Behaviour {
   ENGINE_COMPONENT(UIWidget, engine::Behaviour)
 
  public:
+  // What content files may set (see docs/content.md).
+  static void DeclareFields(engine::FieldTable& fields);
+
   UIWidget() = default;
 
   engine::Color color() const { return color_; }
@@ -31,6 +34,11 @@ class UIWidget : public engine::Behaviour {
   void set_width(int32_t width) { width_ = width < 0 ? 0 : width; }
   int32_t height() const { return height_; }
   void set_height(int32_t height) { height_ = height < 0 ? 0 : height; }
+  void OnFieldsRead() override {
+    set_color(color_);
+    set_width(width_);
+    set_height(height_);
+  }
   engine::Vector2 localSize() const {
     return {static_cast<float>(width_), static_cast<float>(height_)};
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Statics.h"
 #include "platform/engine/Time.h"
@@ -153,6 +154,16 @@ void AbsTweener::Sample(float factor, bool isFinished) {
   }
   if (animationCurve.length() > 0) v = animationCurve.Evaluate(v);
   OnUpdate(v, isFinished);
+}
+
+void AbsTweener::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("method", &AbsTweener::method);
+  fields.Add("style", &AbsTweener::style);
+  fields.Add("ignoreTimeScale", &AbsTweener::ignoreTimeScale);
+  fields.Add("delay", &AbsTweener::delay);
+  fields.Add("duration", &AbsTweener::duration);
+  fields.Add("steeperCurves", &AbsTweener::steeperCurves);
+  fields.Add("tweenGroup", &AbsTweener::tweenGroup);
 }
 
 float AbsTweener::Bounce(float x) {

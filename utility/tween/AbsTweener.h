@@ -11,6 +11,10 @@
 #include "platform/engine/Mathf.h"
 #include "platform/widgets/AnimationCurve.h"
 
+namespace engine {
+class FieldTable;
+}
+
 namespace Brumel {
 
 // The library's tween behaviour: moves a factor from 0 to 1 (or back) over
@@ -82,6 +86,9 @@ class AbsTweener : public engine::Behaviour {
   void OnDisable() override { mStarted = false; }
 
   static float Bounce(float x);
+
+  // The settings a scene may give every kind.
+  static void DeclareFields(engine::FieldTable& fields);
 
  protected:
   AbsTweener() = default;

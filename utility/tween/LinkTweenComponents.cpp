@@ -1,0 +1,16 @@
+#include "utility/tween/LinkTweenComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/widgets/LinkWidgetComponents.h"
+#include "utility/tween/TweenColorUGUI.h"
+#include "utility/tween/TweenFillUGUI.h"
+#include "utility/tween/TweenLight.h"
+
+namespace Brumel {
+
+void LinkTweenComponents() {
+  LinkWidgetComponents();
+  engine::LinkComponents<TweenLight, TweenColorUGUI, TweenFillUGUI>();
+}
+
+}  // namespace Brumel

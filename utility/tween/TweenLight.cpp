@@ -1,0 +1,49 @@
+#include "utility/tween/TweenLight.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldTable.h"
+#include "platform/engine/Mathf.h"
+#include "platform/engine/Require.h"
+
+namespace Brumel {
+
+engine::Light* TweenLight::light() {
+  if (!m_chached) {
+    m_chached = true;
+    m_light = GetComponent<engine::Light>();
+  }
+  return engine::Require(m_light.get(), "TweenLight: the light");
+}
+
+float TweenLight::value() {
+  return light()->intensity();
+}
+
+void TweenLight::set_value(float intensity) {
+  light()->set_intensity(intensity);
+}
+
+void TweenLight::OnUpdate(float factor, bool) {
+  set_value(engine::Mathf::Lerp(from, to, factor));
+}
+
+TweenLight* TweenLight::Begin(engine::GameObject* go, float duration, float intensity) {
+  TweenLight* tween = AbsTweener::Begin<TweenLight>(go, duration);
+  if (tween == nullptr) return nullptr;
+  tween->from = tween->value();
+  tween->to = intensity;
+  if (duration <= 0.0f) {
+    tween->Sample(1.0f, true);
+    tween->set_enabled(false);
+  }
+  return tween;
+}
+
+void TweenLight::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("from", &TweenLight::from);
+  fields.Add("to", &TweenLight::to);
+}
+
+}  // namespace Brumel
+
+ENGINE_REGISTER_COMPONENT(Brumel::TweenLight);
