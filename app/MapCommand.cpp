@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/dungeon/DungeonManager.h"
+#include "game/dungeon/LevelText.h"
 #include "game/dungeon/MapText.h"
 #include "game/dungeon/WorldDefinitions.h"
 #include "game/dungeon/coDungeonGenerator.h"
@@ -30,7 +31,8 @@ constexpr int32_t kMaxSide = 1000;
 constexpr const char* kUsage =
     "usage: dungeon map [--world W --level L] [--size N] [--rooms N] [--room-min N]\n"
     "                   [--room-max N] [--corridors N] [--twists N] [--dead-ends N]\n"
-    "                   [--seed N] [--json]\n";
+    "                   [--seed N] [--json]\n"
+    "       dungeon map --world W --level L --built [--seed N]\n";
 
 int ArgumentError(const std::string& message) {
   std::fprintf(stderr, "dungeon map: %s\n%s", message.c_str(), kUsage);
@@ -152,6 +154,27 @@ int ApplyLevel(int32_t world, int32_t level, bool seedGiven, coDungeonGenerator&
   return 0;
 }
 
+// Builds the level as a campaign start would and prints it from above; only
+// the seed may be changed.
+int PrintBuilt(bool levelGiven, int32_t world, int32_t level,
+               const std::vector<std::string>& args) {
+  if (!levelGiven) return ArgumentError("--built needs --world and --level");
+  int32_t seed = 0;
+  bool seedGiven = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--built") continue;
+    if (args[i] != "--seed")
+      return ArgumentError("--built takes only --seed, not '" + args[i] + "'");
+    if (i + 1 >= args.size() || !base::TryParseInt32(args[i + 1], seed)) {
+      return ArgumentError("--seed takes a whole number");
+    }
+    seedGiven = true;
+    ++i;
+  }
+  engine::Runtime runtime;
+  return LevelText::Print(world - 1, level - 1, seedGiven ? &seed : nullptr, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int RunMapCommand(const std::vector<std::string>& arguments) {
@@ -166,6 +189,9 @@ int RunMapCommand(const std::vector<std::string>& arguments) {
   int32_t level = 0;
   const int choice = TakeLevelChoice(args, world, level);
   if (choice < 0) return 2;
+  if (std::find(args.begin(), args.end(), "--built") != args.end()) {
+    return PrintBuilt(choice > 0, world, level, args);
+  }
   return GenerateAndPrint([&](coDungeonGenerator& generator, bool& json) {
     if (choice > 0) {
       if (const int status = ApplyLevel(world, level, HasSeed(args), generator); status != 0) {

@@ -7,6 +7,7 @@
 #include "game/core/Profile.h"
 #include "game/dungeon/DungeonLevelInfo.h"
 #include "game/dungeon/WorldDefinitions.h"
+#include "game/dungeon/coDungeonImplementorDinky.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -77,6 +78,10 @@ void DungeonManager::LoadWorldsXML() {
     for (const WorldDefinitions::RoomNames& rooms : file.rooms) {
       exitRoom = ChooseRoom(exitRooms, rooms.exitPrefab, exitRoom);
       bossRoom = ChooseRoom(bossRooms, rooms.bossRoom, bossRoom);
+      if (auto* builder = GetComponent<coDungeonImplementorDinky>()) {
+        builder->m_prefab_Exit = exitRoom;
+        if (bossRoom) builder->m_prefab_BossRoom = bossRoom;
+      }
     }
     worlds.push_back(file.world);
   }

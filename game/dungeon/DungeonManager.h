@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Message.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Texture.h"
 
 // What the campaign knows of worlds and levels: the world definition files and
 // the records read from them, the current world and level, the saved stars of
@@ -60,6 +62,8 @@ class DungeonManager : public engine::Behaviour {
   std::vector<std::string> worldsTextAsset;
   std::vector<engine::Ref<engine::GameObject>> exitRooms;
   std::vector<engine::Ref<engine::GameObject>> bossRooms;
+  // Lightmap textures by index; a level's record names the one it is lit with.
+  std::vector<std::shared_ptr<engine::Texture>> lightMaps;
 
   // Set at run time.
   engine::Ref<engine::GameObject> exitRoom;
