@@ -5,6 +5,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/LayoutChildren.h"
 #include "platform/widgets/UIWidget.h"
 
 namespace {
@@ -21,20 +22,7 @@ void UITable::DeclareMessages(engine::MessageTable& table) {
 }
 
 std::vector<engine::Transform*> UITable::GetChildList() const {
-  std::vector<engine::Transform*> children;
-  const engine::Transform* own = transform();
-  for (int i = 0; i < own->childCount(); ++i) {
-    engine::Transform* child = own->GetChild(i);
-    if (hideInactive && !child->gameObject()->activeSelf()) continue;
-    children.push_back(child);
-  }
-  if (sorting == Sorting::Alphabetic) {
-    std::stable_sort(children.begin(), children.end(),
-                     [](const engine::Transform* a, const engine::Transform* b) {
-                       return a->name() < b->name();
-                     });
-  }
-  return children;
+  return LayoutChildren(*transform(), hideInactive, sorting == Sorting::Alphabetic);
 }
 
 void UITable::Reposition() {
