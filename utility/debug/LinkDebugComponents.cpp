@@ -1,0 +1,12 @@
+#include "utility/debug/LinkDebugComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "utility/debug/FPSDisplay.h"
+
+namespace Brumel {
+
+void LinkDebugComponents() {
+  engine::LinkComponents<FPSDisplay::FPSDisplayObject>();
+}
+
+}  // namespace Brumel

@@ -1,0 +1,12 @@
+#include "utility/orientation/LinkOrientationComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "utility/orientation/OrientationManager.h"
+
+namespace Brumel {
+
+void LinkOrientationComponents() {
+  engine::LinkComponents<OrientationManager>();
+}
+
+}  // namespace Brumel
