@@ -5,7 +5,15 @@
 
 namespace engine {
 
-enum class RuntimePlatform { Android = 11, IPhonePlayer = 8, LinuxPlayer = 13, LinuxEditor = 16 };
+enum class RuntimePlatform {
+  OSXPlayer = 1,
+  WindowsPlayer = 2,
+  IPhonePlayer = 8,
+  Android = 11,
+  LinuxPlayer = 13,
+  LinuxEditor = 16,
+  WebGLPlayer = 17,
+};
 
 enum class SystemLanguage {
   English = 10,

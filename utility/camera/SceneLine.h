@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Vector3.h"
+
+namespace Brumel {
+
+// One line of a scene overlay, in world space. The runtime draws no editor
+// view: a front end that shows one renders the lines components hand it.
+struct SceneLine {
+  engine::Vector3 from;
+  engine::Vector3 to;
+  engine::Color color;
+};
+
+}  // namespace Brumel

@@ -1,0 +1,12 @@
+#include "utility/input/LinkInputComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "utility/input/CrossInputHandler.h"
+
+namespace Brumel {
+
+void LinkInputComponents() {
+  engine::LinkComponents<CrossInputHandler>();
+}
+
+}  // namespace Brumel

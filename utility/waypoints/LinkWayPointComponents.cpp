@@ -1,0 +1,14 @@
+#include "utility/waypoints/LinkWayPointComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "utility/waypoints/BWayPointDefiner.h"
+#include "utility/waypoints/BWayPointFollow.h"
+#include "utility/waypoints/NavMeshAgent.h"
+
+namespace Brumel {
+
+void LinkWayPointComponents() {
+  engine::LinkComponents<BWayPointDefiner, BWayPointFollow, NavMeshAgent>();
+}
+
+}  // namespace Brumel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Vector3.h"
+#include "utility/waypoints/AbsWayFollowType.h"
+
+namespace Brumel {
+
+// Closes on the point by the share speed times the frame time (at most all of it).
+class WayFollowLerp : public AbsWayFollowType {
+ public:
+  void Init(engine::GameObject* goRef) override;
+  void UpdateFunction(const engine::Vector3& target, float speed) override;
+  void Dispose() override { transform = nullptr; }
+
+  engine::Ref<engine::Transform> transform;
+};
+
+}  // namespace Brumel
