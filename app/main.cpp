@@ -6,6 +6,7 @@
 
 #include "app/Commands.h"
 #include "platform/engine/Application.h"
+#include "utility/LinkUtilityComponents.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void PrintHelp() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Brumel::LinkUtilityComponents();
   std::vector<std::string> args(argv + 1, argv + argc);
   // Options that hold for every command.
   for (size_t i = 0; i < args.size();) {
