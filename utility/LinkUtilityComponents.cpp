@@ -5,6 +5,7 @@
 #include "utility/debug/LinkDebugComponents.h"
 #include "utility/input/LinkInputComponents.h"
 #include "utility/orientation/LinkOrientationComponents.h"
+#include "utility/pool/LinkPoolComponents.h"
 #include "utility/scene/LinkSceneComponents.h"
 #include "utility/tween/LinkTweenComponents.h"
 #include "utility/waypoints/LinkWayPointComponents.h"
@@ -18,6 +19,7 @@ void LinkUtilityComponents() {
   LinkDebugComponents();
   LinkInputComponents();
   LinkOrientationComponents();
+  LinkPoolComponents();
   LinkSceneComponents();
   LinkWayPointComponents();
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
+#include "utility/pool/AbsPoolableGO.h"
+
+namespace Brumel {
+
+// The instances of one template, on a scene object of its own under the pools'
+// container.
+class SimpleObjectPool final : public engine::Behaviour {
+  ENGINE_COMPONENT(SimpleObjectPool, engine::Behaviour)
+
+ public:
+  AbsPoolableGO* template_() const { return m_template.get(); }
+
+  SimpleObjectPool* Init(AbsPoolableGO* poolTemplate);
+  // Takes the instance at the cursor when it is free, or makes a new one; the
+  // cursor moves on either way. The result is spawned.
+  AbsPoolableGO* NextObject(const engine::Vector3& position, const engine::Quaternion& rotation);
+  AbsPoolableGO* CreateInstance(const engine::Vector3& position,
+                                const engine::Quaternion& rotation);
+  // Despawns every instance in use; nothing is destroyed.
+  void DestroyAll();
+
+  engine::Ref<AbsPoolableGO> m_template;
+  int32_t m_len = 0;
+  int32_t m_index = 0;
+  std::vector<engine::Ref<AbsPoolableGO>> m_pool;
+};
+
+}  // namespace Brumel
