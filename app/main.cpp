@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/Commands.h"
+#include "game/core/LinkGameComponents.h"
 #include "platform/engine/Application.h"
-#include "utility/LinkUtilityComponents.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void PrintHelp() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Brumel::LinkUtilityComponents();
+  LinkGameComponents();
   std::vector<std::string> args(argv + 1, argv + argc);
   // Options that hold for every command.
   for (size_t i = 0; i < args.size();) {

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "game/core/LinkGameComponents.h"
 #include "game/dungeon/DungeonManager.h"
 #include "game/dungeon/PrefabLightmapData.h"
 #include "game/dungeon/coDungeonGenerator.h"
 #include "game/dungeon/csRuntimeGenerator.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/LinkEngineComponents.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -80,8 +80,7 @@ bool LevelPieces::Furnish(coDungeonDecoratorDinky& decorator) {
 }
 
 void LevelPieces::LinkComponents() {
-  engine::LinkEngineComponents();
-  engine::LinkComponents<PrefabLightmapData>();
+  LinkGameComponents();
 }
 
 engine::GameObject* LevelPieces::MakeDungeon() {
