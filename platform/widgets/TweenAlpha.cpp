@@ -29,10 +29,7 @@ TweenAlpha* TweenAlpha::Begin(engine::GameObject* go, float duration, float alph
   if (tween == nullptr) return nullptr;
   tween->from = tween->value();
   tween->to = alpha;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->set_enabled(false);
-  }
+  tween->EndAtOnceIfInstant(duration);
   return tween;
 }
 

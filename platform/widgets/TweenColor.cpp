@@ -22,10 +22,7 @@ TweenColor* TweenColor::Begin(engine::GameObject* go, float duration, const engi
   if (tween == nullptr) return nullptr;
   tween->from = tween->value();
   tween->to = color;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->set_enabled(false);
-  }
+  tween->EndAtOnceIfInstant(duration);
   return tween;
 }
 

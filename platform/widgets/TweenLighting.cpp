@@ -41,10 +41,7 @@ TweenLighting* TweenLighting::Begin(engine::GameObject* go, float duration, floa
   tween->SetStartToCurrentValue();
   tween->to = intensity;
   tween->toColor = color;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->set_enabled(false);
-  }
+  tween->EndAtOnceIfInstant(duration);
   return tween;
 }
 

@@ -25,10 +25,7 @@ TweenPosition* TweenPosition::Begin(engine::GameObject* go, float duration,
   if (tween == nullptr) return nullptr;
   tween->from = tween->value();
   tween->to = position;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->set_enabled(false);
-  }
+  tween->EndAtOnceIfInstant(duration);
   return tween;
 }
 
@@ -39,10 +36,7 @@ TweenPosition* TweenPosition::Begin(engine::GameObject* go, float duration,
   tween->worldSpace = worldSpace;
   tween->from = tween->value();
   tween->to = position;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->set_enabled(false);
-  }
+  tween->EndAtOnceIfInstant(duration);
   return tween;
 }
 

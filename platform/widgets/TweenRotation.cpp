@@ -22,10 +22,7 @@ TweenRotation* TweenRotation::Begin(engine::GameObject* go, float duration,
   if (tween == nullptr) return nullptr;
   tween->from = tween->value().eulerAngles();
   tween->to = rotation.eulerAngles();
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->set_enabled(false);
-  }
+  tween->EndAtOnceIfInstant(duration);
   return tween;
 }
 

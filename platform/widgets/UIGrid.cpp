@@ -1,6 +1,5 @@
 #include "platform/widgets/UIGrid.h"
 
-
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"

@@ -52,6 +52,12 @@ class UITweener : public engine::Behaviour {
   Direction direction();
 
   void Sample(float factor, bool isFinished);
+  // What a Begin of no duration does: the end value at once, and no more steps.
+  void EndAtOnceIfInstant(float duration) {
+    if (duration > 0.0f) return;
+    Sample(1.0f, true);
+    set_enabled(false);
+  }
   void Play(bool forward);
   void PlayForward() { Play(true); }
   void PlayReverse() { Play(false); }

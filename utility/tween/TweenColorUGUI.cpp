@@ -49,10 +49,7 @@ TweenColorUGUI* TweenColorUGUI::Begin(engine::GameObject* go, float duration,
   if (tween == nullptr) return nullptr;
   tween->from = tween->value();
   tween->to = color;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->set_enabled(false);
-  }
+  tween->EndAtOnceIfInstant(duration);
   return tween;
 }
 

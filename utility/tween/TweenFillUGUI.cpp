@@ -32,10 +32,7 @@ TweenFillUGUI* TweenFillUGUI::Begin(engine::GameObject* go, float duration, floa
   if (tween == nullptr) return nullptr;
   tween->from = tween->value();
   tween->to = amount;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->set_enabled(false);
-  }
+  tween->EndAtOnceIfInstant(duration);
   return tween;
 }
 

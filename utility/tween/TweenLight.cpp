@@ -32,10 +32,7 @@ TweenLight* TweenLight::Begin(engine::GameObject* go, float duration, float inte
   if (tween == nullptr) return nullptr;
   tween->from = tween->value();
   tween->to = intensity;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->set_enabled(false);
-  }
+  tween->EndAtOnceIfInstant(duration);
   return tween;
 }
 

@@ -29,10 +29,7 @@ TweenPositionU* TweenPositionU::Begin(engine::GameObject* go, float duration,
   if (tween == nullptr) return nullptr;
   tween->from = tween->value();
   tween->to = position;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->set_enabled(false);
-  }
+  tween->EndAtOnceIfInstant(duration);
   return tween;
 }
 
@@ -43,10 +40,7 @@ TweenPositionU* TweenPositionU::Begin(engine::GameObject* go, float duration,
   tween->worldSpace = worldSpace;
   tween->from = tween->value();
   tween->to = position;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->set_enabled(false);
-  }
+  tween->EndAtOnceIfInstant(duration);
   return tween;
 }
 

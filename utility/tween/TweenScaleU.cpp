@@ -17,10 +17,7 @@ TweenScaleU* TweenScaleU::Begin(engine::GameObject* go, float duration,
   if (tween == nullptr) return nullptr;
   tween->from = tween->value();
   tween->to = scale;
-  if (duration <= 0.0f) {
-    tween->Sample(1.0f, true);
-    tween->set_enabled(false);
-  }
+  tween->EndAtOnceIfInstant(duration);
   return tween;
 }
 
