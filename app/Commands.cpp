@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 
 namespace app {
 

@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "game/dungeon/DungeonManager.h"
-#include "game/dungeon/LevelText.h"
-#include "game/dungeon/MapText.h"
-#include "game/dungeon/WorldDefinitions.h"
-#include "game/dungeon/coDungeonGenerator.h"
+#include "game/dungeon/generator/coDungeonGenerator.h"
+#include "game/dungeon/level/LevelText.h"
+#include "game/dungeon/level/MapText.h"
+#include "game/dungeon/worlds/DungeonManager.h"
+#include "game/dungeon/worlds/WorldDefinitions.h"
 #include "platform/base/Enum.h"
 #include "platform/base/Parse.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Runtime.h"
 
 namespace app {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "game/core/Constants.h"
-#include "game/dungeon/WorldDefinitions.h"
-#include "game/dungeon/coDungeonGenerator.h"
+#include "game/dungeon/generator/coDungeonGenerator.h"
+#include "game/dungeon/worlds/WorldDefinitions.h"
 #include "platform/base/Enum.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/core/Application.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "app/Commands.h"
 #include "game/core/LinkGameComponents.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/core/Application.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Statics.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/content/Resources.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Runtime.h"
+#include "platform/engine/core/Statics.h"
 
 namespace bench_content {
 

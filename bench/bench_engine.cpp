@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/core/Runtime.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "game/dungeon/DungeonManager.h"
-#include "game/dungeon/LevelPieces.h"
-#include "game/dungeon/csRuntimeGenerator.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
+#include "game/dungeon/level/LevelPieces.h"
+#include "game/dungeon/level/csRuntimeGenerator.h"
+#include "game/dungeon/worlds/DungeonManager.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Runtime.h"
 
 namespace {
 

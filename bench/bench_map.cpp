@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/dungeon/DenseMazeStalledException.h"
-#include "game/dungeon/csDungeon.h"
-#include "game/dungeon/csDungeonGenerator.h"
-#include "game/dungeon/csDungeonRoomGenerator.h"
-#include "game/dungeon/csRandom.h"
+#include "game/dungeon/generator/DenseMazeStalledException.h"
+#include "game/dungeon/generator/csDungeon.h"
+#include "game/dungeon/generator/csDungeonGenerator.h"
+#include "game/dungeon/generator/csDungeonRoomGenerator.h"
+#include "game/dungeon/generator/csRandom.h"
 
 namespace {
 

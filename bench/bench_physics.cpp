@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "platform/engine/BoxCollider.h"
-#include "platform/engine/CharacterController.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/PhysicsWorld.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/SphereCollider.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Runtime.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CharacterController.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/physics/SphereCollider.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 
 namespace {
 

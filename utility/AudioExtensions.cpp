@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/engine/Require.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Require.h"
+#include "platform/engine/core/Transform.h"
 
 namespace Brumel {
 

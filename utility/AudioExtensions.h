@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/media/AudioClip.h"
+#include "platform/engine/media/AudioSource.h"
 
 namespace Brumel {
 

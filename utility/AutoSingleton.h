@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Statics.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Statics.h"
 #include "utility/BrumelClass.h"
 #include "utility/DebugU.h"
 #include "utility/InstanceSupport.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace Brumel {
 

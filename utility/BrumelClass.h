@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Message.h"  // TypeInfo.h needs MessageTable complete
-#include "platform/engine/TypeInfo.h"
+#include "platform/engine/core/Message.h"  // TypeInfo.h needs MessageTable complete
+#include "platform/engine/core/TypeInfo.h"
+#include "platform/engine/math/Color.h"
 #include "utility/GeneralClassType.h"
 
 namespace Brumel::Internal {

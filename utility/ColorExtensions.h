@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 #include "utility/ColorU.h"
 
 namespace Brumel {

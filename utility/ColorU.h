@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 
 namespace Brumel {
 

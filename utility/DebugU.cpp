@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Log.h"
 
 namespace Brumel {
 

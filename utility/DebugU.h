@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/engine/Object.h"
-#include "platform/engine/Statics.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Statics.h"
 #include "utility/BrumelClass.h"
 #include "utility/ObjectExtensions.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/TypeInfo.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Runtime.h"
+#include "platform/engine/core/TypeInfo.h"
 #include "utility/EnclosingType.h"
 #include "utility/ObjectExtensions.h"
 

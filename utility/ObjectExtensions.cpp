@@ -1,6 +1,6 @@
 #include "utility/ObjectExtensions.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/core/Application.h"
 #include "utility/ColorU.h"
 
 namespace Brumel::Internal {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/TypeInfo.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/TypeInfo.h"
 #include "utility/BrumelClass.h"
 #include "utility/EnclosingType.h"
 

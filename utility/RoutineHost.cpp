@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Transform.h"
 #include "utility/DebugU.h"
 #include "utility/ObjectExtensions.h"
 

@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Routine.h"
 #include "utility/AutoSingleton.h"
 #include "utility/BrumelClass.h"
 

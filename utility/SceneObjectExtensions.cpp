@@ -1,6 +1,6 @@
 #include "utility/SceneObjectExtensions.h"
 
-#include "platform/engine/Runtime.h"
+#include "platform/engine/core/Runtime.h"
 #include "utility/IPauseable.h"
 
 namespace Brumel {

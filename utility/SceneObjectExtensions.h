@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Require.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Require.h"
 
 namespace Brumel {
 

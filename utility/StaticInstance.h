@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Statics.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Statics.h"
 #include "utility/BrumelClass.h"
 #include "utility/DebugU.h"
 #include "utility/ObjectExtensions.h"

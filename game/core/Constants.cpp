@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/Settings.h"
-#include "platform/engine/Statics.h"
+#include "platform/engine/content/Settings.h"
+#include "platform/engine/core/Statics.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/core/GAME_MODE.h"
-#include "game/core/ItemCost.h"
 #include "game/core/PromoProduct.h"
+#include "game/core/items/ItemCost.h"
 
 // The game's fixed settings, read everywhere. Only gameMode, tutorialItemEquiped
 // and tutorialSkillEquiped change while the game runs.

@@ -1,17 +1,17 @@
 #include "game/core/Profile.h"
 
 #include "game/core/Constants.h"
-#include "game/services/AchievementsManager.h"
-#include "game/services/ChallengeManager.h"
-#include "game/services/Flurry.h"
-#include "game/services/IAP.h"
-#include "game/services/PlayEvents.h"
-#include "game/ui/PopUpManager.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Require.h"
-#include "platform/engine/Statics.h"
+#include "game/services/analytics/Flurry.h"
+#include "game/services/events/PlayEvents.h"
+#include "game/services/progress/AchievementsManager.h"
+#include "game/services/progress/ChallengeManager.h"
+#include "game/services/shop/IAP.h"
+#include "game/ui/popup/PopUpManager.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Require.h"
+#include "platform/engine/core/Statics.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/core/ItemCost.h"
-#include "game/core/ItemForgeCost.h"
-#include "platform/engine/Behaviour.h"
+#include "game/core/items/ItemCost.h"
+#include "game/core/items/ItemForgeCost.h"
+#include "platform/engine/core/Behaviour.h"
 
 // The player's wallet and a few inventory counters: gold, gems, the three forge
 // stones, free stat points and the equipped gear's indexes. All of it is

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/engine/Runtime.h"
+#include "platform/engine/core/Runtime.h"
 
 namespace services {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/base/OrderedMap.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Routine.h"
 #include "platform/services/WebResponse.h"
 
 namespace services {

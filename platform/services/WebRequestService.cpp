@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Runtime.h"
+#include "platform/engine/core/Runtime.h"
 #include "platform/services/CurlWebTransport.h"
 
 namespace services {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Runtime.h"
 
 EventDelegate::EventDelegate(engine::Component* target_, std::string methodName_)
     : target(target_), methodName(std::move(methodName_)) {}

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Message.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Message.h"
+#include "platform/engine/core/Ref.h"
 
 // A callback a widget calls: either a method named on a component (bound in a
 // scene, found through the component's message table) or a function that code

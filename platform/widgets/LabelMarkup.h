@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 
 // The inline colour markup of label texts: "[rrggbb]" (six hexadecimal digits)
 // colours the text after it, "[-]" goes back to the colour before. Anything else

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 std::vector<engine::Transform*> LayoutChildren(const engine::Transform& parent, bool hideInactive,
                                                bool alphabetic) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 
 // The children a grid or table lays out, in child order or by name: what both
 // arrange, so that they agree on which children count.

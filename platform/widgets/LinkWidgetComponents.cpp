@@ -1,7 +1,7 @@
 #include "platform/widgets/LinkWidgetComponents.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/LinkEngineComponents.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/core/LinkEngineComponents.h"
 #include "platform/widgets/SpringPanel.h"
 #include "platform/widgets/TweenAlpha.h"
 #include "platform/widgets/TweenColor.h"

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Statics.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Statics.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/widgets/EventDelegate.h"
 
 // Springs its object's local position towards `target`: each frame it closes

@@ -1,8 +1,8 @@
 #include "platform/widgets/TweenAlpha.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIWidget.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 #include "platform/widgets/UITweener.h"
 
 // Blends the colour of the widget on its object from `from` to `to`. Without a

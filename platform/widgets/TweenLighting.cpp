@@ -1,9 +1,9 @@
 #include "platform/widgets/TweenLighting.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/Light.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/media/Light.h"
 
 float TweenLighting::value() const {
   if (auto* light = GetComponent<engine::Light>()) return light->intensity();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Color.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Color.h"
 #include "platform/widgets/UITweener.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "platform/widgets/TweenPosition.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 
 engine::Vector3 TweenPosition::value() const {
   return worldSpace ? transform()->position() : transform()->localPosition();

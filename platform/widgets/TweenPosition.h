@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/widgets/UITweener.h"
 
 // Moves its object from `from` to `to`: local position, or world position with

@@ -1,8 +1,8 @@
 #include "platform/widgets/TweenRotation.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/math/Mathf.h"
 
 void TweenRotation::OnUpdate(float factor, bool) {
   if (quaternionLerp) {

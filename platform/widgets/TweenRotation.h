@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/widgets/UITweener.h"
 
 // Turns its object's local rotation between two sets of Euler angles (degrees):

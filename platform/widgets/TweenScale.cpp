@@ -1,7 +1,7 @@
 #include "platform/widgets/TweenScale.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 
 void TweenScale::OnUpdate(float factor, bool) {
   set_value(from * (1.0f - factor) + to * factor);

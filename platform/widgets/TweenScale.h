@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/widgets/UITweener.h"
 
 // Scales its object's local scale from `from` to `to`; the eased factor is not

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/widgets/UIWidget.h"
 
 // Keeps its object at a side or corner of the interface's screen (the root's

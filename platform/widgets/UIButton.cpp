@@ -1,7 +1,7 @@
 #include "platform/widgets/UIButton.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Statics.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/core/Statics.h"
 
 namespace {
 

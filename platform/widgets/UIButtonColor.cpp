@@ -1,7 +1,7 @@
 #include "platform/widgets/UIButtonColor.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIWidget.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
 
 // Tints a widget by the touch state of its object: the widget's own colour at
 // rest, `hover` under the pointer, `pressed` while held, `disabledColor` when the

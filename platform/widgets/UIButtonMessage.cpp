@@ -1,7 +1,7 @@
 #include "platform/widgets/UIButtonMessage.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 
 void UIButtonMessage::DeclareMessages(engine::MessageTable& table) {
   table.Add({

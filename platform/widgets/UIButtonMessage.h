@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
 
 // Sends the named message `functionName` to `target` (its own object when none)
 // on the chosen kind of touch, with the button's own object as the argument and

@@ -1,8 +1,8 @@
 #include "platform/widgets/UICamera.h"
 
-#include "platform/engine/Ref.h"
-#include "platform/engine/Statics.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Statics.h"
+#include "platform/engine/core/Time.h"
 #include "platform/widgets/UIButton.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Message.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Message.h"
+#include "platform/engine/math/Vector2.h"
 
 // Where touches meet the interface. It remembers what the pointer is over, what
 // is held down and the last touch point, and tells objects of touches by named

@@ -1,6 +1,6 @@
 #include "platform/widgets/UIEventListener.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/content/ComponentRegistry.h"
 
 UIEventListener* UIEventListener::Get(engine::GameObject* go) {
   if (go == nullptr) return nullptr;

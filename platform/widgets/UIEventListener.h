@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/base/Event.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Vector2.h"
 
 // Lets code listen to the touches of any object: add listeners to the events of
 // `UIEventListener::Get(object)`. Each listener gets the touched object.

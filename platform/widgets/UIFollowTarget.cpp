@@ -1,7 +1,7 @@
 #include "platform/widgets/UIFollowTarget.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 
 void UIFollowTarget::LateUpdate() {
   if (engine::Transform* followed = target.get())

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Vector3.h"
 
 // Keeps its object over a world object (a life bar over an enemy): after every
 // frame's updates it moves to the target's world position plus `offset`. With

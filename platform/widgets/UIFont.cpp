@@ -1,7 +1,7 @@
 #include "platform/widgets/UIFont.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/core/Runtime.h"
 #include "platform/widgets/UILabel.h"
 
 void UIFont::set_replacement(UIFont* font) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 
 // A font that labels refer to. A font may stand in for another (`replacement`),
 // which is how the interface swaps fonts by language without touching labels.

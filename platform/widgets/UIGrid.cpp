@@ -1,8 +1,8 @@
 #include "platform/widgets/UIGrid.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/widgets/LayoutChildren.h"
 
 void UIGrid::DeclareMessages(engine::MessageTable& table) {

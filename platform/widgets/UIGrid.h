@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Transform.h"
 
 // Lays its children out in cells of `cellWidth` by `cellHeight`, left to right
 // (or top to bottom), starting a new line after `maxPerLine` cells when that is

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/widgets/UIWidget.h"
 
 // The on-screen thumb stick: a press and the drags after it move the thumb

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 #include "platform/widgets/UIFont.h"
 
 void UILabel::set_text(std::string text) {

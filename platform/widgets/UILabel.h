@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/widgets/LabelMarkup.h"
 #include "platform/widgets/UIFont.h"
 #include "platform/widgets/UIWidget.h"

@@ -1,7 +1,7 @@
 #include "platform/widgets/UILocalize.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/UILabel.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 // Shows the localised text of `key` in the label on its object, and shows it
 // again whenever the language changes while it is enabled.

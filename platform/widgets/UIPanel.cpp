@@ -1,9 +1,9 @@
 #include "platform/widgets/UIPanel.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Mathf.h"
 
 void UIPanel::set_alpha(float alpha) {
   alpha_ = engine::Mathf::Clamp01(alpha);

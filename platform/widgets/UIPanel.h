@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 // A group of widgets drawn together: its alpha multiplies theirs, its depth
 // orders it among the other panels.

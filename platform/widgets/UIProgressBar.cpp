@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Statics.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/Statics.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/widgets/UISprite.h"
 
 namespace {

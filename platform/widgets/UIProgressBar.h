@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/widgets/EventDelegate.h"
 #include "platform/widgets/UIWidget.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 // The top of a user interface in the object tree. Its virtual screen of
 // `manualWidth` by `manualHeight` units, centred on the root, is what anchors

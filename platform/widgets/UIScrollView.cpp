@@ -1,9 +1,9 @@
 #include "platform/widgets/UIScrollView.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/widgets/SpringPanel.h"
 
 void UIScrollView::DeclareMessages(engine::MessageTable& table) {

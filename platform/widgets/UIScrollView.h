@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Vector3.h"
 
 // A panel whose contents move as one: dragging (or code) moves the scroll
 // view's own object along its allowed axes. `ResetPosition` puts it back where

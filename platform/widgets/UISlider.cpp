@@ -1,8 +1,8 @@
 #include "platform/widgets/UISlider.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/widgets/UICamera.h"
 
 void UISlider::DeclareMessages(engine::MessageTable& table) {

@@ -1,8 +1,8 @@
 #include "platform/widgets/UISprite.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/math/Mathf.h"
 
 void UISprite::set_fillAmount(float amount) {
   fillAmount_ = engine::Mathf::Clamp01(amount);

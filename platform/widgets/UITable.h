@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Vector2.h"
 
 // Lays its children out in rows of `columns` (all in one row when 0), each
 // column as wide as its widest child and each row as high as its highest, by the

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/widgets/AnimationCurve.h"
 #include "platform/widgets/EventDelegate.h"
 

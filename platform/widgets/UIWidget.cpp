@@ -1,8 +1,8 @@
 #include "platform/widgets/UIWidget.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/widgets/UIPanel.h"
 
 void UIWidget::set_color(const engine::Color& color) {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
 
 class UIPanel;
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Vector2.h"
 
 // Touches and reads for tests and tools, the way a finger and an eye would use
 // the interface. Touches go through `UICamera`, so disabled buttons and inactive

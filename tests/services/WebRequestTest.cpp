@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/core/Time.h"
 #include "platform/services/FakeWebTransport.h"
 #include "platform/services/WebRequest.h"
 #include "platform/services/WebRequestService.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Statics.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Statics.h"
 
 namespace testing_support {
 

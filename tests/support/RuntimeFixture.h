@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Runtime.h"
 
 namespace testing_support {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Scene.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/AutoSingleton.h"
 #include "utility/BrumelClass.h"

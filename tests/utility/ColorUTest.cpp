@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 #include "utility/ColorExtensions.h"
 #include "utility/ColorU.h"
 

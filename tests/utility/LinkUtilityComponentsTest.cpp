@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/content/ComponentRegistry.h"
 #include "utility/LinkUtilityComponents.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/TypeInfo.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/TypeInfo.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/BrumelClass.h"
 #include "utility/DebugU.h"

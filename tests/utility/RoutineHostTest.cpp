@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/Transform.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/DebugU.h"
 #include "utility/RoutineHost.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Scene.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/DebugU.h"
 #include "utility/Singleton.h"

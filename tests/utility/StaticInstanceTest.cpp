@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Statics.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Statics.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/BrumelClass.h"
 #include "utility/DebugU.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/UIJoystick.h"
 #include "platform/widgets/UISprite.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/widgets/LabelMarkup.h"
 #include "platform/widgets/UIFont.h"
 #include "platform/widgets/UILabel.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/widgets/SpringPanel.h"
 #include "platform/widgets/UIAnchor.h"
 #include "platform/widgets/UIFollowTarget.h"

@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UILocalize.h"

@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Light.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/media/Light.h"
 #include "platform/widgets/AnimationCurve.h"
 #include "platform/widgets/TweenLighting.h"
 #include "tests/support/RuntimeFixture.h"

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/widgets/TweenAlpha.h"
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/TweenPosition.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/Resources.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/widgets/LinkWidgetComponents.h"
 #include "platform/widgets/SpringPanel.h"
 #include "platform/widgets/TweenAlpha.h"

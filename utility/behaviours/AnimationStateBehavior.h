@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Animator.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/media/Animator.h"
 #include "utility/behaviours/IAnimationController.h"
 
 namespace Brumel {

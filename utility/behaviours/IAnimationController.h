@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/Animator.h"
+#include "platform/engine/media/Animator.h"
 
 namespace Brumel {
 

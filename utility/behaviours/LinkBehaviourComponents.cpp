@@ -1,6 +1,6 @@
 #include "utility/behaviours/LinkBehaviourComponents.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/content/ComponentRegistry.h"
 #include "utility/behaviours/TargetEnabled.h"
 #include "utility/behaviours/UnscaledTimeParticle.h"
 

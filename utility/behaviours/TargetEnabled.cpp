@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Object.h"
 #include "utility/DebugU.h"
 
 namespace Brumel {

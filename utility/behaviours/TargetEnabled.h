@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 
 namespace engine {
 class FieldTable;

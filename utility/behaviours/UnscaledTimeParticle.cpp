@@ -1,8 +1,8 @@
 #include "utility/behaviours/UnscaledTimeParticle.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Require.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/core/Require.h"
+#include "platform/engine/core/Time.h"
 
 namespace Brumel {
 

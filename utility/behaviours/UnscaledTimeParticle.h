@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ParticleSystem.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/media/ParticleSystem.h"
 
 namespace Brumel {
 

@@ -1,9 +1,9 @@
 #include "utility/camera/CameraDrawBorder2D.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Quaternion.h"
 
 namespace Brumel {
 

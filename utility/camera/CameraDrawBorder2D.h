@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/media/Camera.h"
 #include "utility/camera/SceneLine.h"
 
 namespace engine {

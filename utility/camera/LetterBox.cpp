@@ -1,11 +1,11 @@
 #include "utility/camera/LetterBox.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/input/Screen.h"
+#include "platform/engine/math/Rect.h"
 #include "utility/DebugU.h"
 
 namespace Brumel {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/media/Camera.h"
 
 namespace engine {
 class FieldTable;

@@ -1,6 +1,6 @@
 #include "utility/camera/LinkCameraComponents.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/content/ComponentRegistry.h"
 #include "utility/camera/CameraDrawBorder2D.h"
 #include "utility/camera/LetterBox.h"
 #include "utility/camera/PixelPerfectCamera2D.h"

@@ -1,12 +1,12 @@
 #include "utility/camera/PixelPerfectCamera2D.h"
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Runtime.h"
+#include "platform/engine/input/Screen.h"
+#include "platform/engine/media/Camera.h"
 
 namespace Brumel {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Statics.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Statics.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace engine {
 class FieldTable;

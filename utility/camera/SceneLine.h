@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace Brumel {
 

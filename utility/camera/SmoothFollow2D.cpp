@@ -1,10 +1,10 @@
 #include "utility/camera/SmoothFollow2D.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/input/Screen.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace Brumel {
 

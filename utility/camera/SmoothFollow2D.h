@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Bounds.h"
-#include "platform/engine/BoxCollider.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/media/Camera.h"
+#include "platform/engine/physics/BoxCollider.h"
 
 namespace engine {
 class FieldTable;

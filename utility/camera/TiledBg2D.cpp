@@ -1,13 +1,13 @@
 #include "utility/camera/TiledBg2D.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/Require.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Require.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/input/Screen.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/media/Renderer.h"
 #include "utility/camera/PixelPerfectCamera2D.h"
 
 namespace Brumel {

@@ -1,7 +1,7 @@
 #include "utility/data/AbsGameData.h"
 
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/Log.h"
 #include "utility/DebugU.h"
 #include "utility/ObjectExtensions.h"
 #include "utility/data/GameDataManager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/DataAsset.h"
+#include "platform/engine/content/DataAsset.h"
 #include "utility/BrumelClass.h"
 #include "utility/data/IJsonManageable.h"
 

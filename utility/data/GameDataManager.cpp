@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "platform/base/Format.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/content/Resources.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Time.h"
 #include "utility/DebugU.h"
 
 namespace Brumel::Game {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/engine/TypeInfo.h"
+#include "platform/engine/core/TypeInfo.h"
 #include "utility/BrumelClass.h"
 #include "utility/EnclosingType.h"
 #include "utility/ObjectExtensions.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 #include "utility/debug/FieldAttribute.h"
 
 namespace Brumel {

@@ -1,12 +1,12 @@
 #include "utility/debug/FPSDisplay.h"
 
 #include "platform/base/Format.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/input/Screen.h"
 
 namespace Brumel {
 

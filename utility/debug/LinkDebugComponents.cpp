@@ -1,6 +1,6 @@
 #include "utility/debug/LinkDebugComponents.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/content/ComponentRegistry.h"
 #include "utility/debug/FPSDisplay.h"
 
 namespace Brumel {

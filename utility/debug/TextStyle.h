@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 
 namespace Brumel {
 

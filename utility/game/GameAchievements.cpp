@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/base/Format.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Statics.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Statics.h"
 #include "utility/ActionExtensions.h"
 #include "utility/DebugU.h"
 #include "utility/game/GameValues.h"

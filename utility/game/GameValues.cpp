@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Statics.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Statics.h"
 #include "utility/DebugU.h"
 
 namespace Brumel::GameInternal {

@@ -1,13 +1,13 @@
 #include "utility/input/CrossInputHandler.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Runtime.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/math/Mathf.h"
 #include "utility/DebugU.h"
 
 namespace Brumel {

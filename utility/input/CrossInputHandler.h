@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "platform/base/Event.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Statics.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Statics.h"
 
 namespace engine {
 class FieldTable;

@@ -1,6 +1,6 @@
 #include "utility/input/LinkInputComponents.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/content/ComponentRegistry.h"
 #include "utility/input/CrossInputHandler.h"
 
 namespace Brumel {

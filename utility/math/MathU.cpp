@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Random.h"
 
 namespace Brumel {
 

@@ -1,6 +1,6 @@
 #include "utility/orientation/LinkOrientationComponents.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/content/ComponentRegistry.h"
 #include "utility/orientation/OrientationManager.h"
 
 namespace Brumel {

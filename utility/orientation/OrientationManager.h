@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/base/Event.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/input/Input.h"
 #include "utility/BrumelClass.h"
 #include "utility/Singleton.h"
 

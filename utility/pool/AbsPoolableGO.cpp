@@ -1,6 +1,6 @@
 #include "utility/pool/AbsPoolableGO.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 namespace Brumel {
 

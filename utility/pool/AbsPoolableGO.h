@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
 #include "utility/pool/IPoolable.h"
 
 namespace Brumel {

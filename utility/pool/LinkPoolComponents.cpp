@@ -1,6 +1,6 @@
 #include "utility/pool/LinkPoolComponents.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/content/ComponentRegistry.h"
 #include "utility/pool/SimpleObjectPool.h"
 
 namespace Brumel {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Require.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Require.h"
 #include "utility/DebugU.h"
 #include "utility/EnclosingType.h"
 #include "utility/ObjectExtensions.h"

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 #include "utility/StaticInstance.h"
 #include "utility/pool/AbsPoolableGO.h"
 #include "utility/pool/SimpleObjectPool.h"

@@ -1,9 +1,9 @@
 #include "utility/pool/SimpleObjectPool.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Require.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Require.h"
+#include "platform/engine/core/Transform.h"
 
 namespace Brumel {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 #include "utility/pool/AbsPoolableGO.h"
 
 namespace Brumel {

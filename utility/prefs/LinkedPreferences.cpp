@@ -1,8 +1,8 @@
 #include "utility/prefs/LinkedPreferences.h"
 
 #include "platform/base/Format.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 
 namespace Brumel {
 

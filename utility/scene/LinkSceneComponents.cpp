@@ -1,6 +1,6 @@
 #include "utility/scene/LinkSceneComponents.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/content/ComponentRegistry.h"
 #include "utility/scene/SceneLoader.h"
 #include "utility/scene/SceneLoaderTransitionFade.h"
 #include "utility/scene/UILoaderProgress.h"

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Runtime.h"
+#include "platform/engine/core/Time.h"
 #include "utility/ActionExtensions.h"
 #include "utility/DebugU.h"
 #include "utility/EnclosingType.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/base/Event.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/TypeInfo.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/TypeInfo.h"
 #include "utility/BrumelClass.h"
 #include "utility/Singleton.h"
 #include "utility/scene/SceneLoaderTransition.h"

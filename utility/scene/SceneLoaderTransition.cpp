@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/engine/FieldTable.h"
+#include "platform/engine/content/FieldTable.h"
 
 namespace Brumel {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Routine.h"
 
 namespace engine {
 class FieldTable;

@@ -1,9 +1,9 @@
 #include "utility/scene/SceneLoaderTransitionFade.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Require.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/core/Require.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace Brumel {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/engine/CanvasGroup.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/media/CanvasGroup.h"
 #include "utility/scene/SceneLoaderTransition.h"
 
 namespace Brumel {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/Scene.h"
+#include "platform/engine/core/Scene.h"
 
 namespace Brumel {
 

@@ -1,6 +1,6 @@
 #include "utility/scene/UILoaderProgress.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/content/ComponentRegistry.h"
 
 // Scenes that still name it must keep loading until they are cleaned up.
 #pragma GCC diagnostic push

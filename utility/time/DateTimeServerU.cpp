@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Time.h"
 #include "utility/DebugU.h"
 #include "utility/time/TimeU.h"
 

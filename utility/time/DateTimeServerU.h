@@ -5,8 +5,8 @@
 
 #include "platform/base/DateTime.h"
 #include "platform/base/Event.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Statics.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Statics.h"
 #include "utility/BrumelClass.h"
 #include "utility/ObjectExtensions.h"
 #include "utility/time/ServerTimeResponse.h"

@@ -7,9 +7,9 @@
 
 #include "platform/base/DateTime.h"
 #include "platform/base/Parse.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Settings.h"
+#include "platform/engine/content/Settings.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/services/WebRequest.h"
 #include "utility/DebugU.h"
 #include "utility/RoutineHost.h"

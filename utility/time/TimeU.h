@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Routine.h"
 #include "utility/ObjectExtensions.h"
 #include "utility/time/ServerTimeResponse.h"
 

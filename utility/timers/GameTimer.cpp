@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "utility/ActionExtensions.h"
 #include "utility/DebugU.h"
 #include "utility/EnclosingType.h"

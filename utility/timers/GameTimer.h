@@ -7,7 +7,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Event.h"
 #include "platform/base/TimeSpan.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/core/Behaviour.h"
 #include "utility/BrumelClass.h"
 #include "utility/timers/DataSaveLocation.h"
 #include "utility/timers/GameTimerManager.h"

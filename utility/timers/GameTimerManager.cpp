@@ -1,9 +1,9 @@
 #include "utility/timers/GameTimerManager.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Time.h"
 #include "utility/ActionExtensions.h"
 #include "utility/DebugU.h"
 #include "utility/EnclosingType.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Statics.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Statics.h"
+#include "platform/engine/core/Time.h"
 
 namespace Brumel {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/base/Event.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/widgets/AnimationCurve.h"
 
 namespace engine {

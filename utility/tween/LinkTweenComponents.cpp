@@ -1,6 +1,6 @@
 #include "utility/tween/LinkTweenComponents.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/content/ComponentRegistry.h"
 #include "platform/widgets/LinkWidgetComponents.h"
 #include "utility/tween/TweenColorUGUI.h"
 #include "utility/tween/TweenFillUGUI.h"

@@ -1,8 +1,8 @@
 #include "utility/tween/TweenColorUGUI.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/Log.h"
 #include "utility/DebugU.h"
 
 namespace Brumel {

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Text.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/media/Image.h"
+#include "platform/engine/media/Text.h"
 #include "utility/tween/AbsTweener.h"
 
 namespace engine {

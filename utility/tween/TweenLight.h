@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/engine/Light.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/media/Light.h"
 #include "utility/tween/AbsTweener.h"
 
 namespace engine {

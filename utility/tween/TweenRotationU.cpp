@@ -1,6 +1,6 @@
 #include "utility/tween/TweenRotationU.h"
 
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace Brumel {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 #include "utility/tween/AbsTweener.h"
 
 namespace Brumel {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Vector3.h"
 #include "utility/tween/AbsTweener.h"
 
 namespace Brumel {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "utility/DebugU.h"
 
 namespace Brumel {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Transform.h"
 #include "utility/waypoints/BWayPointPathEnumerator.h"
 
 namespace engine {

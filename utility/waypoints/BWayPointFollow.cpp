@@ -1,9 +1,9 @@
 #include "utility/waypoints/BWayPointFollow.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Vector3.h"
 #include "utility/waypoints/WayFollowLerp.h"
 #include "utility/waypoints/WayFollowMoveTowards.h"
 #include "utility/waypoints/WayFollowSimpleNavMesh.h"

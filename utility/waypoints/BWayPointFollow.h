@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 #include "utility/waypoints/AbsWayFollowType.h"
 #include "utility/waypoints/BWayPointDefiner.h"
 

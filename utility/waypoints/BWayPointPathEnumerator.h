@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Transform.h"
 
 namespace Brumel {
 

@@ -1,6 +1,6 @@
 #include "utility/waypoints/LinkWayPointComponents.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/content/ComponentRegistry.h"
 #include "utility/waypoints/BWayPointDefiner.h"
 #include "utility/waypoints/BWayPointFollow.h"
 #include "utility/waypoints/NavMeshAgent.h"

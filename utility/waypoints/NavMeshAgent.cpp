@@ -1,7 +1,7 @@
 #include "utility/waypoints/NavMeshAgent.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 
 namespace Brumel {
 

@@ -1,6 +1,6 @@
 #include "utility/waypoints/WayFollowMoveTowards.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Time.h"
 
 namespace Brumel {
 

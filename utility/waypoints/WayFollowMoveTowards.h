@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Vector3.h"
 #include "utility/waypoints/AbsWayFollowType.h"
 
 namespace Brumel {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Vector3.h"
 #include "utility/waypoints/AbsWayFollowType.h"
 #include "utility/waypoints/NavMeshAgent.h"
 

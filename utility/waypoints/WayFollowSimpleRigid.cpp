@@ -1,7 +1,7 @@
 #include "utility/waypoints/WayFollowSimpleRigid.h"
 
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/math/Quaternion.h"
 
 namespace Brumel {
 

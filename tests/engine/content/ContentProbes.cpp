@@ -1,6 +1,6 @@
 #include "tests/engine/content/ContentProbes.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/content/ComponentRegistry.h"
 
 namespace content_test {
 

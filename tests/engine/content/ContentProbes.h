@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "platform/base/Enum.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/DataAsset.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
-#include "platform/engine/Vector4.h"
+#include "platform/engine/content/DataAsset.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/math/Vector4.h"
 
 namespace content_test {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Resources.h"
+#include "platform/engine/content/Resources.h"
 #include "tests/engine/content/ContentProbes.h"
 #include "tests/engine/content/TempContent.h"
 #include "tests/support/RuntimeFixture.h"

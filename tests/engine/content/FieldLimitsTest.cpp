@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/LinkEngineComponents.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Rigidbody.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/content/Resources.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/LinkEngineComponents.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/media/AudioSource.h"
+#include "platform/engine/physics/Rigidbody.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTable.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/GameObject.h"
 #include "tests/engine/content/ContentProbes.h"
 #include "tests/support/RuntimeFixture.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Content.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/content/Content.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Runtime.h"
+#include "platform/engine/core/Scene.h"
 #include "tests/engine/content/ContentProbes.h"
 #include "tests/engine/content/TempContent.h"
 #include "tests/support/RuntimeFixture.h"

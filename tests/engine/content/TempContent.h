@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/engine/Application.h"
+#include "platform/engine/core/Application.h"
 
 namespace testing_support {
 

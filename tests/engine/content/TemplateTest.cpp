@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/content/Resources.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Runtime.h"
+#include "platform/engine/core/Transform.h"
 #include "tests/engine/content/ContentProbes.h"
 #include "tests/engine/content/TempContent.h"
 #include "tests/support/RuntimeFixture.h"

@@ -3,12 +3,12 @@
 
 #include <functional>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Require.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Require.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/support/RuntimeFixture.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/core/Transform.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace engine_test {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace engine_test {

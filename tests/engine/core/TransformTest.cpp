@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace engine_test {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/input/Screen.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace engine_test {

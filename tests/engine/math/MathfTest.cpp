@@ -1,4 +1,4 @@
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "platform/engine/Quaternion.h"
+#include "platform/engine/math/Quaternion.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "platform/engine/Random.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/engine/Random.h"
+#include "platform/engine/math/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/engine/Statics.h"
+#include "platform/engine/core/Statics.h"
 
 namespace engine {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/engine/Bounds.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Rect.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Rect.h"
 
 namespace engine {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Animation.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/media/Animation.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace engine_test {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Animator.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/media/Animator.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace engine_test {

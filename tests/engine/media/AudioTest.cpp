@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioListener.h"
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/media/AudioClip.h"
+#include "platform/engine/media/AudioListener.h"
+#include "platform/engine/media/AudioSource.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace engine_test {

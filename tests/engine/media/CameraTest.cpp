@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/input/Screen.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/media/Camera.h"
+#include "platform/engine/media/Renderer.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace engine_test {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/ParticleSystem.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/media/ParticleSystem.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace engine_test {

@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Light.h"
-#include "platform/engine/LightmapSettings.h"
-#include "platform/engine/Material.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/media/Light.h"
+#include "platform/engine/media/LightmapSettings.h"
+#include "platform/engine/media/Material.h"
+#include "platform/engine/media/Renderer.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace engine_test {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/engine/BoxCollider.h"
-#include "platform/engine/CharacterController.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CharacterController.h"
+#include "platform/engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsProbe.h"
 
 namespace physics_test {

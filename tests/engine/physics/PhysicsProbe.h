@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/ControllerColliderHit.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/ControllerColliderHit.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace physics_test {

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/BoxCollider.h"
-#include "platform/engine/CapsuleCollider.h"
-#include "platform/engine/LayerMask.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/Project.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/SphereCollider.h"
-#include "platform/engine/Statics.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/content/Project.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Runtime.h"
+#include "platform/engine/core/Statics.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/LayerMask.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsProbe.h"
 
 namespace physics_test {

@@ -3,13 +3,13 @@
 
 #include <stdexcept>
 
-#include "platform/engine/BoxCollider.h"
-#include "platform/engine/CapsuleCollider.h"
-#include "platform/engine/CharacterController.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/Rigidbody.h"
-#include "platform/engine/SphereCollider.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/CharacterController.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsProbe.h"
 
 namespace physics_test {

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "tests/engine/prefs/PrefsFixture.h"
 
 namespace prefs_test {

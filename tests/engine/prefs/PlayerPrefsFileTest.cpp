@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "tests/engine/prefs/PrefsFixture.h"
 
 namespace prefs_test {

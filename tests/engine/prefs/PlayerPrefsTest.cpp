@@ -1,4 +1,4 @@
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 
 namespace prefs_test {
 

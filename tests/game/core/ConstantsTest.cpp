@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Settings.h"
-#include "platform/engine/Statics.h"
+#include "platform/engine/content/Settings.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Statics.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "game/core/Constants.h"
-#include "game/services/AchievementsManager.h"
-#include "game/services/ChallengeManager.h"
-#include "game/services/Flurry.h"
-#include "game/services/PlayEvents.h"
-#include "game/ui/PopUpManager.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "game/services/analytics/Flurry.h"
+#include "game/services/events/PlayEvents.h"
+#include "game/services/progress/AchievementsManager.h"
+#include "game/services/progress/ChallengeManager.h"
+#include "game/ui/popup/PopUpManager.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "tests/game/services/ServiceFakes.h"
 #include "tests/support/RuntimeFixture.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/services/IAP.h"
-#include "game/services/PlayEvents.h"
+#include "game/services/events/PlayEvents.h"
+#include "game/services/shop/IAP.h"
 
 namespace game_test {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/AnimationClip.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/ParticleSystem.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/media/AnimationClip.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/ParticleSystem.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/DebugU.h"
 #include "utility/behaviours/AnimationStateBehavior.h"

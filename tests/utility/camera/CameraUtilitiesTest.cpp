@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "platform/engine/BoxCollider.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Material.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/input/Screen.h"
+#include "platform/engine/media/Camera.h"
+#include "platform/engine/media/Material.h"
+#include "platform/engine/media/Renderer.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/Physics.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/DebugU.h"
 #include "utility/camera/CameraDrawBorder2D.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/FieldTable.h"
+#include "platform/engine/content/FieldTable.h"
 #include "tests/engine/content/TempContent.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/DebugU.h"

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Require.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Require.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/media/AudioClip.h"
+#include "platform/engine/media/AudioSource.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/AudioExtensions.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Require.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Require.h"
+#include "platform/engine/core/Transform.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/BehaviourExtensions.h"
 #include "utility/IPauseable.h"

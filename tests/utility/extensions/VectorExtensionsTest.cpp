@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
-#include "platform/engine/Vector4.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/math/Vector4.h"
 #include "utility/VectorExtensions.h"
 
 namespace utility_test {

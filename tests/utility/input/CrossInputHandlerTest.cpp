@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/input/Input.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/DebugU.h"
 #include "utility/input/CrossInputHandler.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/Random.h"
+#include "platform/engine/math/Random.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/math/MathU.h"
 #include "utility/math/Monetary.h"

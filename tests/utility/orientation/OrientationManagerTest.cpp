@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/input/Screen.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/DebugU.h"
 #include "utility/orientation/LinkOrientationComponents.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/DebugU.h"
 #include "utility/pool/AbsPoolableGO.h"

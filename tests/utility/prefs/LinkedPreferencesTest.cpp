@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/prefs/LinkedPreferences.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/CanvasGroup.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/media/CanvasGroup.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/DebugU.h"
 #include "utility/scene/SceneLoader.h"

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "platform/engine/CanvasGroup.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/media/CanvasGroup.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/scene/LinkSceneComponents.h"
 #include "utility/scene/SceneLoaderTransitionFade.h"

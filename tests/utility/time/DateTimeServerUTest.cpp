@@ -6,7 +6,7 @@
 
 #include "platform/base/DateTime.h"
 #include "platform/base/TimeSpan.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Time.h"
 #include "tests/utility/time/ServerClockFixture.h"
 #include "utility/DebugU.h"
 #include "utility/time/DateTimeServerU.h"

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/base/TimeSpan.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/DebugU.h"
 #include "utility/timers/GameTimer.h"

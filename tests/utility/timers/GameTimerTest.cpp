@@ -7,8 +7,8 @@
 
 #include "platform/base/DateTime.h"
 #include "platform/base/TimeSpan.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/DebugU.h"
 #include "utility/time/DateTimeServerU.h"

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Quaternion.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/tween/AbsTweener.h"
 #include "utility/tween/TweenPositionU.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Rigidbody.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/Rigidbody.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/DebugU.h"
 #include "utility/waypoints/BWayPointDefiner.h"

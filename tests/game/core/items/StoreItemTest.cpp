@@ -1,4 +1,4 @@
-#include "game/core/StoreItem.h"
+#include "game/core/items/StoreItem.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "game/combat/Skill.h"
-#include "game/combat/SkillController.h"
+#include "game/combat/skills/Skill.h"
+#include "game/combat/skills/SkillController.h"
 #include "game/core/Constants.h"
-#include "game/core/ItemInfo.h"
 #include "game/core/Profile.h"
-#include "game/services/AchievementsManager.h"
-#include "game/services/ChallengeManager.h"
-#include "game/services/IAP.h"
-#include "game/services/PlayEvents.h"
-#include "game/ui/ItemSlots.h"
-#include "game/ui/PopUpManager.h"
-#include "game/ui/StoreSkill.h"
-#include "game/ui/TutorialController.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "game/core/items/ItemInfo.h"
+#include "game/services/events/PlayEvents.h"
+#include "game/services/progress/AchievementsManager.h"
+#include "game/services/progress/ChallengeManager.h"
+#include "game/services/shop/IAP.h"
+#include "game/ui/popup/PopUpManager.h"
+#include "game/ui/store/ItemSlots.h"
+#include "game/ui/store/StoreSkill.h"
+#include "game/ui/tutorial/TutorialController.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "tests/game/services/ServiceFakes.h"
 #include "tests/support/RuntimeFixture.h"
 

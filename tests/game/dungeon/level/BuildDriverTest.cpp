@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/dungeon/DenseMazeStalledException.h"
-#include "game/dungeon/csRandom.h"
-#include "platform/engine/LightmapSettings.h"
-#include "platform/engine/Texture.h"
-#include "platform/engine/Time.h"
+#include "game/dungeon/generator/DenseMazeStalledException.h"
+#include "game/dungeon/generator/csRandom.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/media/LightmapSettings.h"
+#include "platform/engine/media/Texture.h"
 #include "tests/game/dungeon/level/LevelTestSupport.h"
 
 namespace leveltest {

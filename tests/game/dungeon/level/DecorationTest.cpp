@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "game/dungeon/PrefabLightmapData.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/Resources.h"
+#include "game/dungeon/level/PrefabLightmapData.h"
+#include "platform/engine/content/Resources.h"
+#include "platform/engine/media/Renderer.h"
 #include "tests/game/dungeon/level/LevelTestSupport.h"
 
 namespace leveltest {

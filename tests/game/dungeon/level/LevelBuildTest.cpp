@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "game/dungeon/LevelText.h"
-#include "platform/engine/BoxCollider.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/SphereCollider.h"
+#include "game/dungeon/level/LevelText.h"
+#include "platform/engine/content/Resources.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/SphereCollider.h"
 #include "tests/game/dungeon/level/LevelTestSupport.h"
 
 namespace leveltest {

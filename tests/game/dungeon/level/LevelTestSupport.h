@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "game/dungeon/DungeonManager.h"
-#include "game/dungeon/LevelPieces.h"
-#include "game/dungeon/coDungeonDecoratorDinky.h"
-#include "game/dungeon/coDungeonGenerator.h"
-#include "game/dungeon/coDungeonImplementorDinky.h"
-#include "game/dungeon/csDungeon.h"
-#include "game/dungeon/csDungeonRoom.h"
-#include "game/dungeon/csRuntimeGenerator.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Transform.h"
+#include "game/dungeon/generator/coDungeonGenerator.h"
+#include "game/dungeon/generator/csDungeon.h"
+#include "game/dungeon/generator/csDungeonRoom.h"
+#include "game/dungeon/level/LevelPieces.h"
+#include "game/dungeon/level/coDungeonDecoratorDinky.h"
+#include "game/dungeon/level/coDungeonImplementorDinky.h"
+#include "game/dungeon/level/csRuntimeGenerator.h"
+#include "game/dungeon/worlds/DungeonManager.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Random.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace leveltest {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/BoxCollider.h"
+#include "platform/engine/physics/BoxCollider.h"
 #include "tests/game/dungeon/level/LevelTestSupport.h"
 
 namespace leveltest {

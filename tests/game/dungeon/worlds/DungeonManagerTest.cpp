@@ -1,7 +1,7 @@
 // The dungeon manager: reading the world files once, skipping a broken one,
 // the room template choice, the saved stars and the named messages.
 
-#include "game/dungeon/DungeonManager.h"
+#include "game/dungeon/worlds/DungeonManager.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "game/core/Profile.h"
-#include "game/dungeon/DungeonLevelInfo.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Transform.h"
+#include "game/dungeon/worlds/DungeonLevelInfo.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/dungeon/WorldDefinitions.h"
+#include "game/dungeon/worlds/WorldDefinitions.h"
 
 namespace {
 

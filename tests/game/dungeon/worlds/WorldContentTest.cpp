@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "game/core/Constants.h"
-#include "game/dungeon/WorldDefinitions.h"
-#include "game/dungeon/coDungeonGenerator.h"
-#include "game/dungeon/csDungeon.h"
-#include "game/dungeon/csRandom.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
+#include "game/dungeon/generator/coDungeonGenerator.h"
+#include "game/dungeon/generator/csDungeon.h"
+#include "game/dungeon/generator/csRandom.h"
+#include "game/dungeon/worlds/WorldDefinitions.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {

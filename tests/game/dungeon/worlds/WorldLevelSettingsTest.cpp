@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/dungeon/WorldDefinitions.h"
-#include "game/dungeon/coDungeonGenerator.h"
+#include "game/dungeon/generator/coDungeonGenerator.h"
+#include "game/dungeon/worlds/WorldDefinitions.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {

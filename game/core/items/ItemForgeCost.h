@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/core/items/ItemCost.h"
+
+// The whole cost of one forge upgrade, in the one currency the player chose.
+class ItemForgeCost {
+ public:
+  // Forge-stone colours; COUNT is the number of colours, one wallet count each.
+  enum class UPGRADE_MATERIAL : int32_t { Red = 0, Blue = 1, Green = 2, COUNT = 3 };
+
+  int32_t currencyCost = 0;
+  ItemCost::CURRENCY_TYPE currency = ItemCost::CURRENCY_TYPE::Gold;
+  int32_t materialCost = 0;
+  UPGRADE_MATERIAL material = UPGRADE_MATERIAL::Red;
+  // Percent, 0 to 100.
+  float successChance = 0.0f;
+
+  constexpr ItemForgeCost() = default;
+  constexpr ItemForgeCost(int32_t _currencyCost, ItemCost::CURRENCY_TYPE _currency,
+                          int32_t _materialCost, UPGRADE_MATERIAL _material, float _successChance)
+      : currencyCost(_currencyCost),
+        currency(_currency),
+        materialCost(_materialCost),
+        material(_material),
+        successChance(_successChance) {}
+
+  ItemForgeCost Clone() const { return *this; }
+};

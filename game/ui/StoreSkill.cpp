@@ -1,9 +1,0 @@
-#include "game/ui/StoreSkill.h"
-
-void StoreSkill::AutoEquipSkill(engine::GameObject* skillGO) {
-  (void)skillGO;
-}
-
-void StoreSkill::ShowEquipSkillPanel() {}
-
-void StoreSkill::ShowUpgradeSkillPanel() {}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/core/GameObject.h"
+
+namespace engine {
+
+// Builds the objects that one template or scene file describes, under a parent
+// the caller keeps inactive, so that no hook runs while the file is half read.
+// Any fault is a ContentError naming the file, the object and the field; the
+// caller then destroys what was built.
+//
+// An object is {"name", "tag", "layer", "active", "position", "rotation" |
+// "eulerAngles", "scale", "components": [...], "children": [...]}, every key
+// optional; a component is {"type": "ClassName", "enabled": bool, <field>: value...}.
+class ObjectTreeBuilder {
+ public:
+  explicit ObjectTreeBuilder(std::string file);
+
+  // One object of the file's top level and its subtree.
+  GameObject& Build(const Json& description, GameObject& parent);
+  // Points the reference fields at the objects they name; call once every
+  // object of the file is built.
+  void ResolveReferences();
+
+  FieldReader& reader() { return reader_; }
+
+ private:
+  GameObject& BuildObject(const Json& description, GameObject& parent,
+                          const std::string& parentPath);
+  void AddComponent(GameObject& go, const Json& description, size_t index);
+  GameObject* Find(const std::string& path) const;
+
+  FieldReader reader_;
+  std::unordered_map<std::string, std::vector<GameObject*>> byPath_;
+};
+
+}  // namespace engine
