@@ -7,6 +7,7 @@
 #include "utility/orientation/LinkOrientationComponents.h"
 #include "utility/pool/LinkPoolComponents.h"
 #include "utility/scene/LinkSceneComponents.h"
+#include "utility/timers/LinkTimerComponents.h"
 #include "utility/tween/LinkTweenComponents.h"
 #include "utility/waypoints/LinkWayPointComponents.h"
 
@@ -21,6 +22,7 @@ void LinkUtilityComponents() {
   LinkOrientationComponents();
   LinkPoolComponents();
   LinkSceneComponents();
+  LinkTimerComponents();
   LinkWayPointComponents();
 }
 

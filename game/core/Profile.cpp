@@ -7,11 +7,16 @@
 #include "game/services/progress/ChallengeManager.h"
 #include "game/services/shop/IAP.h"
 #include "game/ui/popup/PopUpManager.h"
+#include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Require.h"
 #include "platform/engine/core/Statics.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
+
+// All its state is the class's own, so a file sets none of it; a scene carries
+// the component for the reads its creation makes.
+ENGINE_REGISTER_COMPONENT(Profile);
 
 namespace {
 

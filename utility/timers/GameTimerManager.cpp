@@ -1,5 +1,7 @@
 #include "utility/timers/GameTimerManager.h"
 
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Object.h"
@@ -94,4 +96,11 @@ std::string GameTimerManager::Prefix() const {
   return Internal::ObjectExtensions::GetClassLogPrefix<GameTimerManager>(EnclosingType::Brackets);
 }
 
+// The timers and the gathered time belong to the run; only the interval is set up.
+void GameTimerManager::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("m_timersUpdateInterval", &GameTimerManager::m_timersUpdateInterval);
+}
+
 }  // namespace Brumel::Game
+
+ENGINE_REGISTER_COMPONENT(Brumel::Game::GameTimerManager);
