@@ -19,6 +19,7 @@
 #include "platform/engine/content/ReferenceMap.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Object.h"
+#include "platform/engine/core/ObjectCast.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/TypeInfo.h"
@@ -183,7 +184,7 @@ class FieldTable {
   template <typename C>
   static C* Target(void* target) {
     if constexpr (std::is_base_of_v<Object, C>) {
-      C* typed = dynamic_cast<C*>(static_cast<Object*>(target));
+      C* typed = ObjectCast<C>(static_cast<Object*>(target));
       if (typed == nullptr)
         throw std::logic_error("a field was asked of an object of another class");
       return typed;
