@@ -495,12 +495,20 @@ GameObject* Runtime::Instantiate(const GameObject& original, GameObject* parent,
                                  const std::function<void(GameObject&)>& place) {
   const CallScope scope(*this);
   const size_t firstNew = objects_.size();
-  ReferenceMap map;
-  std::vector<Component*> copies;
+  // The scratch lists of the last copy, unless a copy is made inside this one.
+  ReferenceMap localMap;
+  std::vector<Component*> localCopies;
+  const bool reuse = !scratchInUse_;
+  scratchInUse_ = true;
+  ReferenceMap& map = reuse ? scratchMap_ : localMap;
+  std::vector<Component*>& copies = reuse ? scratchCopies_ : localCopies;
+  map.Clear();
+  copies.clear();
   ++suspendAwake_;
   GameObject* copy = CopyTree(original, parent, map, copies);
   copy->set_name(original.name() + "(Clone)");
   for (Component* component : copies) component->RemapReferences(map);
+  if (reuse) scratchInUse_ = false;
   if (place) place(*copy);
   --suspendAwake_;
   AwakeNewObjects(firstNew);

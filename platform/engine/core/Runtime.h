@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/Clock.h"
+#include "platform/engine/content/ReferenceMap.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Routine.h"
@@ -264,6 +265,9 @@ class Runtime {
   // Frames, callbacks, routine steps and copies under way: while one is, an
   // object destroyed at once may still be on someone's stack.
   int callDepth_ = 0;
+  ReferenceMap scratchMap_;
+  std::vector<Component*> scratchCopies_;
+  bool scratchInUse_ = false;
 
   std::vector<std::unique_ptr<RoutineTask>> routines_;
   std::unordered_map<uint64_t, RoutineTask*> routineById_;
