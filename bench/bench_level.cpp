@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <string>
 
 #include "game/dungeon/level/LevelPieces.h"
@@ -154,5 +155,41 @@ void EveryLevel(benchmark::State& state) {
   state.counters["levels"] = static_cast<double>(builds) / static_cast<double>(state.iterations());
 }
 BENCHMARK(EveryLevel)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// Resident memory in MB, from the kernel's count of resident pages.
+double ResidentMb() {
+  std::ifstream statm("/proc/self/statm");
+  double size = 0.0;
+  double resident = 0.0;
+  statm >> size >> resident;
+  return resident * 4096.0 / (1024.0 * 1024.0);
+}
+
+// 5,000 builds of the largest level, with a frame after each (argument 1) or
+// none at all (0): how much resident memory grows from the first 500 to the end.
+void MemoryOverBuilds(benchmark::State& state) {
+  const bool frames = state.range(0) != 0;
+  Level level;
+  if (!level.ready()) {
+    state.SkipWithError("level piece templates missing");
+    return;
+  }
+  int32_t world = 0;
+  int32_t index = 0;
+  Largest(world, index);
+  double settled = 0.0;
+  double end = 0.0;
+  for (auto _ : state) {
+    for (int32_t build = 0; build < 5000; ++build) {
+      if (build == 500) settled = ResidentMb();
+      benchmark::DoNotOptimize(level.Build(world, index, build % 200 + 1));
+      if (frames) level.Frame();
+    }
+    end = ResidentMb();
+  }
+  state.counters["growth_mb"] = end - settled;
+  state.counters["resident_mb"] = end;
+}
+BENCHMARK(MemoryOverBuilds)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

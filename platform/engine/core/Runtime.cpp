@@ -380,6 +380,8 @@ void Runtime::ReleaseObject(GameObject& go) {
 }
 
 void Runtime::ReleaseDestroyed() {
+  // Outside a frame only: the frame's start hooks walk this list.
+  if (callDepth_ == 0) std::erase_if(pendingStarts_, [](const Ref<Behaviour>& b) { return !b; });
   CompactLists();
   graveyard_.clear();
   componentGraveyard_.clear();

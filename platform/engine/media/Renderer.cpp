@@ -23,6 +23,7 @@ struct RendererVisibility {
   void Step() {
     // The cameras of the frame's start; a hook that adds or removes one counts from the next frame.
     cameras = Camera::allCameras();
+    stepping = true;
     const size_t count = renderers.size();
     for (size_t i = 0; i < count; ++i) {
       Renderer* renderer = renderers[i].get();
@@ -45,10 +46,12 @@ struct RendererVisibility {
         }
       }
     }
+    stepping = false;
     std::erase_if(renderers, [](const Ref<Renderer>& ref) { return !ref; });
   }
 
   std::vector<Ref<Renderer>> renderers;
+  bool stepping = false;  // the list is being walked by index
   std::vector<Camera*> cameras;
 };
 
@@ -85,7 +88,14 @@ void Renderer::TakeMaterialFields() const {
 
 void Renderer::Register() {
   if (Runtime* runtime = Runtime::TryCurrent()) {
-    runtime->Service<RendererVisibility>().renderers.emplace_back(this);
+    RendererVisibility& visibility = runtime->Service<RendererVisibility>();
+    auto& renderers = visibility.renderers;
+    // Builds with no frame between would leave the gone ones to pile up.
+    if (!visibility.stepping && renderers.size() == renderers.capacity() &&
+        renderers.size() >= 1024) {
+      std::erase_if(renderers, [](const Ref<Renderer>& ref) { return !ref; });
+    }
+    renderers.emplace_back(this);
   }
 }
 
