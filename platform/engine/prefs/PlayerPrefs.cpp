@@ -329,8 +329,8 @@ void Connect(Store& store) {
                       ") and could not be moved aside (" + moveError + ")" + kRetry);
     return;
   }
-  Debug::LogError("PlayerPrefs: the preference store \"" + store.file + "\" is corrupt (" +
-                  reason + "); it was moved to \"" + aside + "\" and a fresh store was started");
+  Debug::LogError("PlayerPrefs: the preference store \"" + store.file + "\" is corrupt (" + reason +
+                  "); it was moved to \"" + aside + "\" and a fresh store was started");
   store.reported = false;
   result = TryOpen(store, saved, reason);
   if (result == OpenResult::Ok) {
@@ -338,8 +338,8 @@ void Connect(Store& store) {
     return;
   }
   CloseUnsound(store);
-  Report(store, "cannot start a fresh preference store \"" + store.file + "\" (" + reason + ")" +
-                    kRetry);
+  Report(store,
+         "cannot start a fresh preference store \"" + store.file + "\" (" + reason + ")" + kRetry);
 }
 
 Store& Opened() {
@@ -487,8 +487,8 @@ void PlayerPrefs::Save() {
   if (!Commit(store)) {
     std::string reason = store.db.lastError();
     if (store.db.inTransaction()) store.rollback.Run();
-    Report(store, "saving to \"" + store.file + "\" failed (" + reason +
-                      "); the changes stay pending");
+    Report(store,
+           "saving to \"" + store.file + "\" failed (" + reason + "); the changes stay pending");
     return;
   }
   store.reported = false;

@@ -56,8 +56,7 @@ class PlayerPrefs {
   // anything there: no file is created, moved or written. False, with the
   // reason in `error`, when there is no store or it cannot be read or is
   // damaged. It does not touch the open store.
-  static bool ReadSaved(const std::string& folder, std::vector<Entry>& entries,
-                        std::string& error);
+  static bool ReadSaved(const std::string& folder, std::vector<Entry>& entries, std::string& error);
 
   // Drops the pending writes and closes the store; the next use opens it again
   // from what was saved, in the data folder of that moment.

@@ -100,9 +100,7 @@ class FaultyFileSystem {
     methods_.xFileControl = [](sqlite3_file* f, int op, void* arg) {
       return Real(f)->pMethods->xFileControl(Real(f), op, arg);
     };
-    methods_.xSectorSize = [](sqlite3_file* f) {
-      return Real(f)->pMethods->xSectorSize(Real(f));
-    };
+    methods_.xSectorSize = [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); };
     methods_.xDeviceCharacteristics = [](sqlite3_file* f) {
       return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
     };
@@ -140,7 +138,8 @@ class FaultyFileSystem {
     }
     int rc = real_->xOpen(real_, name, wrapper->real, flags, outFlags);
     if (rc != SQLITE_OK || wrapper->real->pMethods == nullptr) return rc;
-    if (outFlags != nullptr && (flags & SQLITE_OPEN_READONLY) != 0) *outFlags |= SQLITE_OPEN_READONLY;
+    if (outFlags != nullptr && (flags & SQLITE_OPEN_READONLY) != 0)
+      *outFlags |= SQLITE_OPEN_READONLY;
     file->pMethods = &methods_;
     return rc;
   }

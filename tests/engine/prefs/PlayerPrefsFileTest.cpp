@@ -104,9 +104,9 @@ TEST_P(PrefsBadStore, IsReportedMovedAsideAndReplacedByAFreshStore) {
   std::string aside = file() + ".corrupt-1";
   std::vector<std::string> errors = Errors();
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "PlayerPrefs: the preference store \"" + file() +
-                           "\" is corrupt (" + GetParam().reason +
-                           "); it was moved to \"" + aside + "\" and a fresh store was started");
+  EXPECT_EQ(errors[0], "PlayerPrefs: the preference store \"" + file() + "\" is corrupt (" +
+                           GetParam().reason + "); it was moved to \"" + aside +
+                           "\" and a fresh store was started");
   // Set aside untouched, with its log beside it.
   ASSERT_TRUE(isFile);
   EXPECT_EQ(ReadFile(aside), original);

@@ -245,8 +245,8 @@ TEST_F(StoreItemTest, ASavedStateThatIsNoStateIsReportedAndReadsAsTheKindsDefaul
     State expected;
   };
   const std::vector<Case> cases = {
-      {"7", Type::Weapon, State::Available},  {"Broken", Type::ForgeStone, State::Available},
-      {"-1", Type::Armor, State::Available},   {"7", Type::Consumable, State::Owned},
+      {"7", Type::Weapon, State::Available},        {"Broken", Type::ForgeStone, State::Available},
+      {"-1", Type::Armor, State::Available},        {"7", Type::Consumable, State::Owned},
       {"owned", Type::Accessory, State::Available},
   };
   engine::Debug::SetEcho(false);
