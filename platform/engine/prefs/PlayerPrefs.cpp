@@ -505,8 +505,11 @@ bool PlayerPrefs::ReadSaved(const std::string& folder, std::vector<Entry>& entri
   entries.clear();
   std::string file = (fs::path(folder) / kFileName).string();
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) {
-    error = "there is no preference store \"" + file + "\"";
+  const fs::file_type kind = fs::symlink_status(file, ec).type();
+  // Nothing saved yet: an empty store, and nothing is made.
+  if (kind == fs::file_type::not_found) return true;
+  if (kind != fs::file_type::regular && kind != fs::file_type::symlink) {
+    error = "the preference store \"" + file + "\" cannot be read (it is not a file)";
     return false;
   }
   ValueMap values;

@@ -53,9 +53,9 @@ class PlayerPrefs {
   static std::vector<Entry> Entries();
 
   // What the store in `folder` has saved, in key order, read without changing
-  // anything there: no file is created, moved or written. False, with the
-  // reason in `error`, when there is no store or it cannot be read or is
-  // damaged. It does not touch the open store.
+  // anything there: no file is created, moved or written. A folder without a
+  // store has nothing saved. False, with the reason in `error`, when the store
+  // cannot be read or is damaged. It does not touch the open store.
   static bool ReadSaved(const std::string& folder, std::vector<Entry>& entries, std::string& error);
 
   // Drops the pending writes and closes the store; the next use opens it again

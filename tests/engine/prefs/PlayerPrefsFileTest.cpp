@@ -337,15 +337,16 @@ TEST_F(PrefsTest, ReadSavedShowsTheStoreWithoutChangingItsFolder) {
     std::function<void()> make;
     bool ok;
     std::string error;
+    size_t keys;
   };
   const std::string store = "the preference store \"" + file() + "\" ";
   const Case cases[] = {
-      {"sound", [] {}, true, ""},
+      {"sound", [] {}, true, "", 2},
       {"damaged", [this] { WriteFile(file(), std::string(8192, 'x')); }, false,
-       store + "is corrupt (file is not a database)"},
+       store + "is corrupt (file is not a database)", 0},
       {"a folder", [this] { fs::create_directory(file()); }, false,
-       "there is no preference store \"" + file() + "\""},
-      {"missing", [] {}, false, "there is no preference store \"" + file() + "\""},
+       store + "cannot be read (it is not a file)", 0},
+      {"missing", [] {}, true, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -360,8 +361,8 @@ TEST_F(PrefsTest, ReadSavedShowsTheStoreWithoutChangingItsFolder) {
     std::string error;
     EXPECT_EQ(PlayerPrefs::ReadSaved(folder_, entries, error), c.ok);
     EXPECT_EQ(error, c.error);
-    if (c.ok) {
-      ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), c.keys);
+    if (c.keys == 2) {
       EXPECT_EQ(entries[0].key, "a");
       EXPECT_EQ(entries[1].value, "2");
     }
