@@ -1,6 +1,7 @@
 #include "app/Commands.h"
 
 #include "app/MapCommand.h"
+#include "app/RunCommand.h"
 #include "app/WorldsCommand.h"
 
 #include <cstdio>
@@ -45,15 +46,17 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"map", "generate a dungeon map and print it (--help for its options)", RunMapCommand},
       {"prefs", "list the player's saved keys and values", ListPrefs},
+      {"run", "run the game from boot for a number of frames (--help for its options)",
+       RunRunCommand},
       {"worlds", "list the worlds and their levels; --check FILE... validates world files",
        RunWorldsCommand},
   };
   return commands;
 }
 
-// Until the game scene exists, the main job shows the map of seed 1.
+// The main job runs the game from boot for the default number of frames.
 int RunMainJob() {
-  return ShowDefaultMap();
+  return RunRunCommand({});
 }
 
 std::string Version() {
