@@ -96,8 +96,8 @@ void PrintSummary(std::FILE* out, const RunOptions& options) {
                "pools: enemies %zu in %zu groups, boss %s, projectiles %zu, chests %zu + boss "
                "chest %s, on screen %zu of %zu\n",
                pooled, hub->enemiesPool.size(), hub->bossPool ? "ready" : "none",
-               Alive(Globals::arrows), Alive(Globals::chests), Globals::bossChest ? "ready" : "none",
-               onScreen, Globals::enemies.size());
+               Alive(Globals::arrows), Alive(Globals::chests),
+               Globals::bossChest ? "ready" : "none", onScreen, Globals::enemies.size());
   const bool storeShown = hub->store && hub->store->activeInHierarchy();
   std::fprintf(out, "store: %s\n", storeShown ? "shown" : "closed");
 }
@@ -145,9 +145,10 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
       const std::string& text = args[++i];
       options.mode = ParseGameMode(text);
       if (!options.mode) {
-        error = "--mode takes campaign, survival, tournament, cash-tournament, multiplayer, "
-                "arcade or 0 to 5, not '" +
-                text + "'";
+        error =
+            "--mode takes campaign, survival, tournament, cash-tournament, multiplayer, "
+            "arcade or 0 to 5, not '" +
+            text + "'";
         return std::nullopt;
       }
     } else if (arg == "--online") {
@@ -180,8 +181,8 @@ int RunGame(const RunOptions& options, std::FILE* out) {
   // for the mode's button, which loads the mode's scene after a short wait.
   std::optional<float> modeSceneDue;
   bool errorLogged = false;
-  auto loaded = engine::SceneManager::sceneLoaded().Add(
-      [&](engine::Scene scene, engine::LoadSceneMode) {
+  auto loaded =
+      engine::SceneManager::sceneLoaded().Add([&](engine::Scene scene, engine::LoadSceneMode) {
         std::fprintf(out, "frame %lld: scene \"%s\" loaded\n",
                      static_cast<long long>(engine::Time::frameCount()), scene.name().c_str());
         if (options.mode && scene.name() == "menu_new") {
@@ -201,8 +202,8 @@ int RunGame(const RunOptions& options, std::FILE* out) {
     runtime.Step(kFrameSeconds);
     if (modeSceneDue && engine::Time::time() >= *modeSceneDue) {
       modeSceneDue.reset();
-      engine::SceneManager::LoadScene(
-          *options.mode == GAME_MODE::MULTIPLAYER ? "multiplayer" : "dungeon 1");
+      engine::SceneManager::LoadScene(*options.mode == GAME_MODE::MULTIPLAYER ? "multiplayer"
+                                                                              : "dungeon 1");
     }
     errorLogged = Drain(out, engine::Time::frameCount()) || errorLogged;
   }

@@ -27,8 +27,7 @@ std::string GameModeName(GAME_MODE mode);
 
 // Reads the options of `dungeon run`; on a bad one, the error text (naming the
 // option) goes to `error` and the answer is none.
-std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
-                                          std::string& error);
+std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error);
 
 // Boots the game on a fresh runtime and steps `frames` frames of 1/60 s on
 // the virtual clock, printing each scene load and each log line with its

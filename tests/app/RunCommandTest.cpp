@@ -30,14 +30,15 @@ TEST(RunOptionsTest, ReadsFramesModesAndTheNetworkSwitch) {
   EXPECT_EQ(options->frames, 600);
   EXPECT_FALSE(options->mode);
   EXPECT_FALSE(options->online);
-  options = app::ParseRunOptions({"--frames", "180", "--mode", "cash-tournament", "--online"}, error);
+  options =
+      app::ParseRunOptions({"--frames", "180", "--mode", "cash-tournament", "--online"}, error);
   ASSERT_TRUE(options);
   EXPECT_EQ(options->frames, 180);
   EXPECT_EQ(options->mode, GAME_MODE::CASH_TOURNAMENT);
   EXPECT_TRUE(options->online);
   const std::vector<std::pair<std::string, GAME_MODE>> modes = {
-      {"campaign", GAME_MODE::DUNGEON}, {"0", GAME_MODE::DUNGEON},
-      {"survival", GAME_MODE::SURVIVAL}, {"tournament", GAME_MODE::TOURNAMENT},
+      {"campaign", GAME_MODE::DUNGEON},        {"0", GAME_MODE::DUNGEON},
+      {"survival", GAME_MODE::SURVIVAL},       {"tournament", GAME_MODE::TOURNAMENT},
       {"multiplayer", GAME_MODE::MULTIPLAYER}, {"5", GAME_MODE::ARCADE}};
   for (const auto& [word, mode] : modes) {
     EXPECT_EQ(app::ParseGameMode(word), mode) << word;
@@ -52,11 +53,11 @@ TEST(RunOptionsTest, ABadOptionIsNamed) {
     std::vector<std::string> args;
     const char* named;
   };
-  for (const Case& c : {Case{{"--frames", "x"}, "--frames"}, Case{{"--frames", "-1"}, "--frames"},
-                        Case{{"--frames", "99999999999"}, "--frames"},
-                        Case{{"--frames"}, "--frames"}, Case{{"--mode", "6"}, "--mode"},
-                        Case{{"--mode", "Campaign"}, "--mode"}, Case{{"--mode"}, "--mode"},
-                        Case{{"--fast"}, "--fast"}}) {
+  for (const Case& c :
+       {Case{{"--frames", "x"}, "--frames"}, Case{{"--frames", "-1"}, "--frames"},
+        Case{{"--frames", "99999999999"}, "--frames"}, Case{{"--frames"}, "--frames"},
+        Case{{"--mode", "6"}, "--mode"}, Case{{"--mode", "Campaign"}, "--mode"},
+        Case{{"--mode"}, "--mode"}, Case{{"--fast"}, "--fast"}}) {
     std::string error;
     EXPECT_FALSE(app::ParseRunOptions(c.args, error));
     EXPECT_THAT(error, HasSubstr(c.named));

@@ -207,7 +207,8 @@ void Globals::Start() {
   // 4. Narrow screens show less around the hero, so the camera backs off.
   const engine::Camera* camera = GetComponent<engine::Camera>();
   if (camera != nullptr && camera->aspect() <= Constants::ASPECT_RATIO_3_4) {
-    SmoothFollow& follow = *engine::Require(SmoothFollow::m_instance.get(), "SmoothFollow.m_instance");
+    SmoothFollow& follow =
+        *engine::Require(SmoothFollow::m_instance.get(), "SmoothFollow.m_instance");
     follow.m_distance += 5.0f;
     follow.m_height += 5.0f;
   }

@@ -106,8 +106,7 @@ class Globals : public engine::Behaviour {
   static std::array<std::string, 6> SOCIAL_ACHIEVEMENTS();
   static std::string SOCIAL_ACHIEVEMENTS_FEMALE();
   static std::string SOCIAL_ACHIEVEMENTS_END_1();
-  static constexpr std::array<int32_t, 6> SOCIAL_ACHIEVEMENTS_KILLS = {10,  20,   60,
-                                                                       150, 1000, 4000};
+  static constexpr std::array<int32_t, 6> SOCIAL_ACHIEVEMENTS_KILLS = {10, 20, 60, 150, 1000, 4000};
   static inline const std::array<std::string, 4> SOCIAL_ACHIEVEMENTS_MESSAGE = {
       "Blue wave explosion unlocked!\n\n Use it to damage enemies near you.", "",
       "Pink whirlwind unlocked!\n\n It is similar to blue wave, but causes bigger damage.",

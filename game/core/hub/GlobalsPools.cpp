@@ -213,7 +213,8 @@ void Globals::DeactivateEnemy(engine::GameObject* enemy) {
 void Globals::NotifyWayPoint(engine::Transform* pos) {
   for (const auto& slot : enemies) {
     if (slot && slot->activeSelf()) {
-      slot->BroadcastMessage("PlayerWayPoint", pos, engine::SendMessageOptions::DontRequireReceiver);
+      slot->BroadcastMessage("PlayerWayPoint", pos,
+                             engine::SendMessageOptions::DontRequireReceiver);
     }
   }
 }

@@ -91,7 +91,8 @@ void Globals::UpdateGoldUI() {
   SetLabel(tournamentGoldLabel.get(), gold);
   SetLabel(killsLabel.get(), gems);
   SetLabel(tournamentGemsLabel.get(), gems);
-  constexpr int32_t kAllStars = Constants::MAX_STARS * Constants::MAX_LEVELS * Constants::MAX_WORLDS;
+  constexpr int32_t kAllStars =
+      Constants::MAX_STARS * Constants::MAX_LEVELS * Constants::MAX_WORLDS;
   SetLabel(starsLabel.get(), Digits(engine::PlayerPrefs::GetInt("totalStars", 0), "000") + "/" +
                                  Digits(kAllStars, "000"));
 }
@@ -279,7 +280,7 @@ void Globals::ReviewYes() {
 }
 
 void Globals::ReviewNo() {
-  engine::Application::OpenURL("mailto:" + engine::Settings::GetString("support_email", "") +
-                               "?subject=" +
-                               engine::Settings::GetString("feedback_subject", "Feedback"));
+  engine::Application::OpenURL(
+      "mailto:" + engine::Settings::GetString("support_email", "") +
+      "?subject=" + engine::Settings::GetString("feedback_subject", "Feedback"));
 }

@@ -8,7 +8,8 @@
 class StoreItem;
 
 // The consumable-slot bar on the object "ItemSlots". Only the calls the item
-// cards and the game-scene hub make are here; the bar's slots, tweens and effects come with the screens.
+// cards and the game-scene hub make are here; the bar's slots, tweens and effects come with the
+// screens.
 class ItemSlots : public engine::Behaviour {
   ENGINE_COMPONENT(ItemSlots, engine::Behaviour)
 

@@ -98,9 +98,10 @@ TEST_F(GlobalsPoolsTest, AsksTheBusySlotsBeforeTheFreeOneToMakeRoom) {
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(Spawn({0}));
   TakeEntries();
   ASSERT_TRUE(Spawn({0}, engine::Vector3(4, 1, 2)));
-  EXPECT_EQ(TakeEntries(), (Entries{"g0v0i0: EnemyReuse spawner", "g0v0i1: EnemyReuse spawner",
-                                    "g0v0i2: EnemyReuse spawner", "g0v0i3: SetSpawnPoint spawner",
-                                    "g0v0i3: Init", Globals::thePlayer->name() + ": EnemiesReceiver"}));
+  EXPECT_EQ(TakeEntries(),
+            (Entries{"g0v0i0: EnemyReuse spawner", "g0v0i1: EnemyReuse spawner",
+                     "g0v0i2: EnemyReuse spawner", "g0v0i3: SetSpawnPoint spawner", "g0v0i3: Init",
+                     Globals::thePlayer->name() + ": EnemiesReceiver"}));
   EXPECT_EQ(Globals::enemies[3]->transform()->position(), engine::Vector3(4, 1.4f, 2));
   EXPECT_EQ(Globals::enemiesActive, 4);
   EXPECT_EQ(Journal::heroSlots, &Globals::enemies);

@@ -180,10 +180,10 @@ TEST_F(GlobalsScoreTest, GoldPacksArmTheirGoldBeforeBuying) {
     const char* product;
     int32_t gold;
   };
-  for (const Case& c : {Case{&Globals::PurchasePack1, "kx_gold_pack_01", 2000},
-                        Case{&Globals::PurchasePack2, "kx_gold_pack_02", 5250},
-                        Case{&Globals::PurchasePack3, "kx_gold_pack_04",
-                             Constants::IAP_GOLD_PACK_VALUE[3]}}) {
+  for (const Case& c :
+       {Case{&Globals::PurchasePack1, "kx_gold_pack_01", 2000},
+        Case{&Globals::PurchasePack2, "kx_gold_pack_02", 5250},
+        Case{&Globals::PurchasePack3, "kx_gold_pack_04", Constants::IAP_GOLD_PACK_VALUE[3]}}) {
     SCOPED_TRACE(c.product);
     shop->gemAmount = 9;
     (hub().*c.button)();

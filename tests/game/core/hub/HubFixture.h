@@ -6,8 +6,8 @@
 
 #include "game/core/hub/Globals.h"
 #include "platform/engine/core/Behaviour.h"
-#include "tests/game/services/ServiceFakes.h"
 #include "platform/engine/core/GameObject.h"
+#include "tests/game/services/ServiceFakes.h"
 #include "tests/support/RuntimeFixture.h"
 
 class EnemySpawnPoint;

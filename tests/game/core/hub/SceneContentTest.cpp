@@ -19,9 +19,9 @@
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/widgets/TweenAlpha.h"
+#include "platform/widgets/UIButtonMessage.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
-#include "platform/widgets/UIButtonMessage.h"
 #include "platform/widgets/UISprite.h"
 #include "tests/game/core/hub/HubFixture.h"
 
@@ -37,8 +37,8 @@ class SceneContentTest : public HubFixture {
 };
 
 TEST_F(SceneContentTest, TheBuildOrderStartsAtBoot) {
-  EXPECT_EQ(engine::Project::scenes(), (std::vector<std::string>{"boot", "menu_new", "loading",
-                                                                 "dungeon 1", "multiplayer"}));
+  EXPECT_EQ(engine::Project::scenes(),
+            (std::vector<std::string>{"boot", "menu_new", "loading", "dungeon 1", "multiplayer"}));
   for (const std::string& scene : engine::Project::scenes()) {
     SCOPED_TRACE(scene);
     Load(scene);
@@ -62,15 +62,15 @@ TEST_F(SceneContentTest, TheGameSceneHoldsWhatTheHubFinds) {
   EXPECT_EQ(male.transform()->Find("ArrowTarget")->gameObject()->tag(), "ArrowTarget");
   const Globals& g = hub();
   for (const auto* panel :
-       {&g.pauseMenu, &g.storeButton, &g.pauseMenuMainMenuButton, &g.pauseMenuQuitButton,
-        &g.store, &g.worldSelect, &g.tournamentStore, &g.statUpgrade, &g.warriorButton,
-        &g.endLevel, &g.reviveScreen, &g.itemSlots, &g.itemForge, &g.textOverlay, &g.tutorial,
-        &g.loadingUI, &g.fakeLoadingUI, &g.storeNextButton}) {
+       {&g.pauseMenu, &g.storeButton, &g.pauseMenuMainMenuButton, &g.pauseMenuQuitButton, &g.store,
+        &g.worldSelect, &g.tournamentStore, &g.statUpgrade, &g.warriorButton, &g.endLevel,
+        &g.reviveScreen, &g.itemSlots, &g.itemForge, &g.textOverlay, &g.tutorial, &g.loadingUI,
+        &g.fakeLoadingUI, &g.storeNextButton}) {
     EXPECT_TRUE(*panel);
   }
-  for (const auto* label : {&g.SFXButtonLabel, &g.MusicButtonLabel, &g.balanceTxt, &g.balanceLabel,
-                            &g.killsLabel, &g.starsLabel, &g.tournamentGoldLabel,
-                            &g.tournamentGemsLabel}) {
+  for (const auto* label :
+       {&g.SFXButtonLabel, &g.MusicButtonLabel, &g.balanceTxt, &g.balanceLabel, &g.killsLabel,
+        &g.starsLabel, &g.tournamentGoldLabel, &g.tournamentGemsLabel}) {
     EXPECT_TRUE(*label);
   }
   EXPECT_TRUE(g.pauseMenuGrid);
