@@ -65,8 +65,7 @@ void LoadGameSceneToPlay(benchmark::State& state) {
       engine::Debug::ClearCaptured();
     }
     state.counters["frames_to_play"] = static_cast<double>(frames) / static_cast<double>(loads);
-    state.counters["pooled_enemies"] =
-        static_cast<double>(Globals::m_instance->enemiesPool.size());
+    state.counters["pooled_enemies"] = static_cast<double>(Globals::m_instance->enemiesPool.size());
   }
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

@@ -259,6 +259,14 @@ TEST_F(GlobalsPoolsTest, ALevelPreparedTwiceKeepsOneSetOfEverything) {
   EXPECT_EQ(nulls, 2 * hub().maxTotalEnemies);
 }
 
+TEST_F(GlobalsPoolsTest, TheChestCountSentWithInitChestsIsNotUsed) {
+  hub().gameObject()->SendMessage("InitChests", 3);
+  StepFrames(1);
+  EXPECT_EQ(engine::GameObject::Find("_chestsPool")->transform()->childCount(), 10);
+  EXPECT_EQ(Globals::chests.size(), 9u);
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 TEST_F(GlobalsPoolsTest, ProjectilesFlyFromTheFirstIdleOne) {
   const LaunchPoint launch{engine::Vector3(1, 2, 3), engine::Quaternion()};
   for (int i = 0; i < 5; ++i) {
