@@ -1,12 +1,14 @@
 #include "app/MainJob.h"
 
-#include "app/MapCommand.h"
+#include <cstdio>
+
+#include "app/RunCommand.h"
 
 namespace app {
 
-// Until the game scene exists, the main job shows the map of seed 1.
+// The main job runs the game from boot for the default number of frames.
 int RunMainJob() {
-  return ShowDefaultMap();
+  return RunGame(RunOptions{}, stdout);
 }
 
 }  // namespace app

@@ -1,5 +1,3 @@
-#include "app/MapCommand.h"
-
 #include <cstdint>
 #include <iostream>
 #include <memory>
@@ -189,14 +187,5 @@ const CommandLine::Registration kRegistration{
     "map", "generate a dungeon map and print it (--help for its options)", DeclareMap};
 
 }  // namespace
-
-int ShowDefaultMap() {
-  return GenerateAndPrint(
-      [](coDungeonGenerator& generator) {
-        generator.set_Seed(1);
-        return 0;
-      },
-      false);
-}
 
 }  // namespace app

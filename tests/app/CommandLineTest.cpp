@@ -38,8 +38,7 @@ TEST(CommandLineTest, HelpListsEveryCommandAndEachHasItsOwn) {
 TEST(CommandLineTest, NoCommandRunsTheMainJob) {
   const Outcome job = RunDungeon({});
   EXPECT_EQ(job.status, 0);
-  EXPECT_THAT(job.out, StartsWith("seed 1: "));
-  EXPECT_EQ(job.out, RunDungeon({"map", "--seed", "1"}).out);
+  EXPECT_EQ(job.out, RunDungeon({"run"}).out);
 }
 
 TEST(CommandLineTest, VersionStandsAlone) {
