@@ -2,19 +2,33 @@
 
 #include "game/combat/hero/ItemBuffs.h"
 #include "game/combat/skills/Skill.h"
+#include "game/core/boot/InitPlugins.h"
+#include "game/core/boot/MultiplayerServiceTest.h"
+#include "game/core/boot/PushNotificationsAndroid.h"
+#include "game/core/boot/SocialPlugin.h"
+#include "game/core/boot/TournamentServiceManager.h"
 #include "game/core/items/FreeChestDropData.h"
 #include "game/core/items/ItemUpgrade.h"
 #include "game/dungeon/level/PrefabLightmapData.h"
 #include "game/dungeon/level/coDungeonDecoratorDinky.h"
 #include "game/dungeon/level/coDungeonImplementorDinky.h"
 #include "game/dungeon/level/csRuntimeGenerator.h"
+#include "game/services/analytics/Flurry.h"
+#include "game/services/progress/AchievementsManager.h"
+#include "game/services/progress/ChallengeManager.h"
+#include "game/services/shop/IAP.h"
 #include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/content/DataAsset.h"
 #include "utility/LinkUtilityComponents.h"
+#include "utility/timers/GameTimerManager.h"
 
 void LinkGameComponents() {
   Brumel::LinkUtilityComponents();
   engine::LinkComponents<Skill, ItemBuffs, ItemUpgrade, PrefabLightmapData, coDungeonDecoratorDinky,
                          coDungeonImplementorDinky, csRuntimeGenerator>();
+  // What the boot scene carries.
+  engine::LinkComponents<InitPlugins, AchievementsManager, ChallengeManager,
+                         Brumel::Game::GameTimerManager, IAP, Flurry, TournamentServiceManager,
+                         MultiplayerServiceTest, PushNotificationsAndroid, SocialPlugin>();
   engine::LinkDataAssets<FreeChestDropData>();
 }

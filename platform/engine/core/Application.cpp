@@ -99,6 +99,9 @@ void Application::set_persistentDataPath(std::string path) {
 std::string Application::version() {
   return DUNGEON_VERSION;
 }
+std::string Application::identifier() {
+  return "com.example.dungeon";
+}
 void Application::Quit() {
   State().quit = true;
 }

@@ -61,6 +61,8 @@ class Application {
   static void set_persistentDataPath(std::string path);
 
   static std::string version();
+  // The application's identifier (its package name on a phone).
+  static std::string identifier();
 
   // Asks the application to stop after the current frame; the main loop then
   // sends the quit hook.
