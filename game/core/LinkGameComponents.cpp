@@ -9,6 +9,19 @@
 #include "game/core/boot/TournamentServiceManager.h"
 #include "game/core/items/FreeChestDropData.h"
 #include "game/core/items/ItemUpgrade.h"
+#include "game/dungeon/flow/DroppableMover.h"
+#include "game/dungeon/flow/FenceTextureOffset.h"
+#include "game/dungeon/flow/FuelCellGlowLookAt.h"
+#include "game/dungeon/flow/HideAfterLoad.h"
+#include "game/dungeon/flow/LevelAttributes.h"
+#include "game/dungeon/flow/LevelStatus.h"
+#include "game/dungeon/flow/ObjectRotator.h"
+#include "game/dungeon/flow/Open_Close_Script.h"
+#include "game/dungeon/flow/RotationFix.h"
+#include "game/dungeon/flow/TerrainRand.h"
+#include "game/dungeon/flow/animation.h"
+#include "game/dungeon/flow/cameraMove.h"
+#include "game/dungeon/flow/disableLightToRender.h"
 #include "game/dungeon/level/PrefabLightmapData.h"
 #include "game/dungeon/level/coDungeonDecoratorDinky.h"
 #include "game/dungeon/level/coDungeonImplementorDinky.h"
@@ -30,5 +43,9 @@ void LinkGameComponents() {
   engine::LinkComponents<InitPlugins, AchievementsManager, ChallengeManager,
                          Brumel::Game::GameTimerManager, IAP, Flurry, TournamentServiceManager,
                          MultiplayerServiceTest, PushNotificationsAndroid, SocialPlugin>();
+  // What level and scene templates carry.
+  engine::LinkComponents<DroppableMover, FenceTextureOffset, FuelCellGlowLookAt, HideAfterLoad,
+                         LevelAttributes, LevelStatus, ObjectRotator, Open_Close_Script,
+                         RotationFix, TerrainRand, animation, cameraMove, disableLightToRender>();
   engine::LinkDataAssets<FreeChestDropData>();
 }
