@@ -7,7 +7,6 @@
 #include "utility/orientation/LinkOrientationComponents.h"
 #include "utility/pool/LinkPoolComponents.h"
 #include "utility/scene/LinkSceneComponents.h"
-#include "utility/timers/LinkTimerComponents.h"
 #include "utility/tween/LinkTweenComponents.h"
 #include "utility/waypoints/LinkWayPointComponents.h"
 
@@ -22,7 +21,6 @@ void LinkUtilityComponents() {
   LinkOrientationComponents();
   LinkPoolComponents();
   LinkSceneComponents();
-  LinkTimerComponents();
   LinkWayPointComponents();
 }
 

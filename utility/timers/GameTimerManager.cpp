@@ -13,6 +13,8 @@
 #include "utility/time/DateTimeServerU.h"
 #include "utility/timers/GameTimer.h"
 
+ENGINE_REGISTER_COMPONENT(Brumel::Game::GameTimerManager);
+
 namespace Brumel::Game {
 
 void GameTimerManager::Awake() {
@@ -102,5 +104,3 @@ void GameTimerManager::DeclareFields(engine::FieldTable& fields) {
 }
 
 }  // namespace Brumel::Game
-
-ENGINE_REGISTER_COMPONENT(Brumel::Game::GameTimerManager);
