@@ -8,6 +8,21 @@
 #include "game/dungeon/level/coDungeonDecoratorDinky.h"
 #include "game/dungeon/level/coDungeonImplementorDinky.h"
 #include "game/dungeon/level/csRuntimeGenerator.h"
+#include "game/ui/controls/BackButtonHandler.h"
+#include "game/ui/controls/Button.h"
+#include "game/ui/controls/ButtonCallFunc.h"
+#include "game/ui/controls/DebugMainMenuPrintButton.h"
+#include "game/ui/controls/DebugTarskManager.h"
+#include "game/ui/controls/DontDestroy.h"
+#include "game/ui/controls/FontSwicher.h"
+#include "game/ui/controls/Gui.h"
+#include "game/ui/controls/LabelDebugger.h"
+#include "game/ui/controls/PopUp.h"
+#include "game/ui/controls/ShowSkin.h"
+#include "game/ui/controls/TextCorrectorapFont.h"
+#include "game/ui/controls/UIButtonExtended.h"
+#include "game/ui/controls/UIButtonMessageExtended.h"
+#include "game/ui/controls/UIButtonState.h"
 #include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/content/DataAsset.h"
 #include "utility/LinkUtilityComponents.h"
@@ -16,5 +31,10 @@ void LinkGameComponents() {
   Brumel::LinkUtilityComponents();
   engine::LinkComponents<Skill, ItemBuffs, ItemUpgrade, PrefabLightmapData, coDungeonDecoratorDinky,
                          coDungeonImplementorDinky, csRuntimeGenerator>();
+  // The interface's widgets and small scripts, which only scenes and templates name.
+  engine::LinkComponents<BackButtonHandler, Button, ButtonCallFunc, DebugMainMenuPrintButton,
+                         DebugTarskManager, DontDestroy, FontSwicher, Gui, LabelDebugger, PopUp,
+                         ShowSkin, TextCorrectorapFont, UIButtonExtended, UIButtonMessageExtended,
+                         UIButtonState>();
   engine::LinkDataAssets<FreeChestDropData>();
 }

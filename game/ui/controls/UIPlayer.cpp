@@ -90,7 +90,9 @@ std::string UIPlayer::Press(std::string_view path) {
 }
 
 void UIPlayer::Back() {
+  // A tap: down and up before the next frame, which sees both.
   engine::Input::SimulateKeyDown(engine::KeyCode::Escape);
+  engine::Input::SimulateKeyUp(engine::KeyCode::Escape);
 }
 
 std::string UIPlayer::Text(std::string_view path) {

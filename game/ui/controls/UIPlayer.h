@@ -26,7 +26,7 @@ class UIPlayer {
   // it could not land ("" when it did); nothing happens then.
   static std::string Press(std::string_view path);
 
-  // The device's back key goes down; the game sees it in the next frame.
+  // A tap of the device's back key; the game sees it in the next frame.
   static void Back();
 
   // The text the label at the path shows, colour codes removed; "" without a label.
