@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "game/ui/controls/BackButtonHandler.h"
 #include "game/ui/popup/ButtonAction.h"
+#include "platform/engine/content/FieldTable.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/UIButtonMessage.h"
 #include "platform/widgets/UISprite.h"
 #include "tests/support/UIFixture.h"
 
@@ -89,6 +92,41 @@ TEST_F(PopUpTest, ThePlacedTemplateIsTheScenesPopupAndStartsHidden) {
   engine::Object::DestroyImmediate(popup->gameObject());
   EXPECT_EQ(PopUpManager::instance.get(), nullptr);
   EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(PopUpTest, TheTemplateBindsEveryWidgetAndItsButtonsToTheHandlers) {
+  for (const engine::FieldTable::Field& field : PopUpManager::StaticType().fields().fields()) {
+    if (field.name == "iapPack") continue;
+    EXPECT_NE(field.write(popup), engine::Json(nullptr)) << field.name << " is not bound";
+  }
+  const std::pair<const char*, const char*> bindings[] = {
+      {"ButtonConfirm", "Confirm"},         {"ButtonConfirmCenter", "Confirm"},
+      {"ButtonCancel", "Dismiss"},          {"ButtonBuyGold", "BuyGold"},
+      {"ButtonBuyGems", "BuyGems"},         {"ChallengeBox/ButtonOK", "Confirm"},
+      {"StarterPackBox/ButtonBuy", "BuyStarterPack"}, {"StarterPackBox/ButtonClose", "Dismiss"},
+  };
+  for (const auto& [path, handler] : bindings) {
+    const GameObject* button = UIPlayer::Find(std::string("PopUp/") + path);
+    ASSERT_NE(button, nullptr) << path;
+    const auto* message = button->GetComponent<UIButtonMessage>();
+    ASSERT_NE(message, nullptr) << path;
+    EXPECT_EQ(message->target.get(), popup->gameObject()) << path;
+    EXPECT_EQ(message->functionName, handler) << path;
+  }
+}
+
+TEST_F(PopUpTest, EveryTextThePopupLooksUpIsInEachLanguage) {
+  for (const char* language : {"English", "French", "Japanese", "Portuguese"}) {
+    Localization::set_language(language);
+    EXPECT_EQ(Localization::language(), language);
+    for (const char* key :
+         {"STR_STARTERPACK_TITLE", "STR_STARTERPACK_MESSAGE", "STR_REVIEW_TITLE",
+          "STR_REVIEW_MESSAGE", "STR_REVIEW_YESNO_TITLE", "STR_REVIEW_YES_MESSAGE",
+          "STR_REVIEW_NO_MESSAGE", "STR_IAP_TITLE", "STR_IAP_PROCESSING", "STR_IAP_SUCCESS_TITLE",
+          "STR_IAP_SUCCESS", "STR_IAP_FAIL_TITLE", "STR_IAP_FAIL"}) {
+      EXPECT_TRUE(Localization::Exists(key)) << key << " in " << language;
+    }
+  }
 }
 
 struct SetCase {
@@ -268,6 +306,18 @@ TEST_F(PopUpTest, PressesOutsideTheOpenPopupDoNotLand) {
   EXPECT_EQ(UIPlayer::WhyNotPressable("PopUp/Nothing"), "not found");
   EXPECT_EQ(UIPlayer::WhyNotPressable("PopUp/Title"), "no enabled collider or button");
   EXPECT_NONFATAL_FAILURE(Press("Behind"), "\"Behind\": under the active PopUp");
+}
+
+TEST_F(PopUpTest, TheTraceTellsEachPopupAndPressInTurn) {
+  StepFrames(2);
+  popup->Show("Title", "Message", Buttons::GOLD, nullptr, nullptr, 0.0f);
+  Press("PopUp/ButtonCancel");
+  EXPECT_THAT(trace(), ElementsAre("2 0.033s popup Title | Message | confirmationButton, cancelButton",
+                                   "2 0.033s press PopUp/ButtonCancel", "2 0.033s popup hidden"));
+  EXPECT_NONFATAL_FAILURE(Press("PopUp/ButtonCancel"),
+                          "\"PopUp/ButtonCancel\": inactive in the hierarchy");
+  EXPECT_THAT(trace().back(),
+              ::testing::EndsWith("press PopUp/ButtonCancel: could not land: inactive in the hierarchy"));
 }
 
 // --- The purchase wait -----------------------------------------------------
