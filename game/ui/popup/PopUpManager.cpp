@@ -318,7 +318,6 @@ void PopUpManager::DeclareMessages(engine::MessageTable& table) {
       {"ShowBuyStarterPack", &PopUpManager::ShowBuyStarterPack},
       {"BuyProductPopup", &PopUpManager::BuyProductPopup},
       {"PurchasedSucessPopup", &PopUpManager::PurchasedSucessPopup},
-      {"TimedPopupRoutine", &PopUpManager::TimedPopupRoutine},
       {"Hide", &PopUpManager::Hide},
   });
 }

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/ui/controls/BackButtonHandler.h"
@@ -100,10 +100,14 @@ TEST_F(PopUpTest, TheTemplateBindsEveryWidgetAndItsButtonsToTheHandlers) {
     EXPECT_NE(field.write(popup), engine::Json(nullptr)) << field.name << " is not bound";
   }
   const std::pair<const char*, const char*> bindings[] = {
-      {"ButtonConfirm", "Confirm"},         {"ButtonConfirmCenter", "Confirm"},
-      {"ButtonCancel", "Dismiss"},          {"ButtonBuyGold", "BuyGold"},
-      {"ButtonBuyGems", "BuyGems"},         {"ChallengeBox/ButtonOK", "Confirm"},
-      {"StarterPackBox/ButtonBuy", "BuyStarterPack"}, {"StarterPackBox/ButtonClose", "Dismiss"},
+      {"ButtonConfirm", "Confirm"},
+      {"ButtonConfirmCenter", "Confirm"},
+      {"ButtonCancel", "Dismiss"},
+      {"ButtonBuyGold", "BuyGold"},
+      {"ButtonBuyGems", "BuyGems"},
+      {"ChallengeBox/ButtonOK", "Confirm"},
+      {"StarterPackBox/ButtonBuy", "BuyStarterPack"},
+      {"StarterPackBox/ButtonClose", "Dismiss"},
   };
   for (const auto& [path, handler] : bindings) {
     const GameObject* button = UIPlayer::Find(std::string("PopUp/") + path);
@@ -312,12 +316,14 @@ TEST_F(PopUpTest, TheTraceTellsEachPopupAndPressInTurn) {
   StepFrames(2);
   popup->Show("Title", "Message", Buttons::GOLD, nullptr, nullptr, 0.0f);
   Press("PopUp/ButtonCancel");
-  EXPECT_THAT(trace(), ElementsAre("2 0.033s popup Title | Message | confirmationButton, cancelButton",
-                                   "2 0.033s press PopUp/ButtonCancel", "2 0.033s popup hidden"));
+  EXPECT_THAT(trace(),
+              ElementsAre("2 0.033s popup Title | Message | confirmationButton, cancelButton",
+                          "2 0.033s press PopUp/ButtonCancel", "2 0.033s popup hidden"));
   EXPECT_NONFATAL_FAILURE(Press("PopUp/ButtonCancel"),
                           "\"PopUp/ButtonCancel\": inactive in the hierarchy");
-  EXPECT_THAT(trace().back(),
-              ::testing::EndsWith("press PopUp/ButtonCancel: could not land: inactive in the hierarchy"));
+  EXPECT_THAT(
+      trace().back(),
+      ::testing::EndsWith("press PopUp/ButtonCancel: could not land: inactive in the hierarchy"));
 }
 
 // --- The purchase wait -----------------------------------------------------
