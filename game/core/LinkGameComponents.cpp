@@ -1,13 +1,27 @@
 #include "game/core/LinkGameComponents.h"
 
+#include "game/combat/enemies/Arrow.h"
+#include "game/combat/enemies/EnemySpawnPoint.h"
+#include "game/combat/enemies/enemy01.h"
 #include "game/combat/hero/ItemBuffs.h"
+#include "game/combat/hero/Pickup.h"
+#include "game/combat/hero/PlayerController.h"
+#include "game/combat/hero/SmoothFollow.h"
+#include "game/combat/hero/TextOverlay.h"
 #include "game/combat/skills/Skill.h"
+#include "game/core/Profile.h"
+#include "game/core/boot/InitPlugins.h"
+#include "game/core/boot/MultiplayerServiceTest.h"
+#include "game/core/hub/Globals.h"
 #include "game/core/items/FreeChestDropData.h"
 #include "game/core/items/ItemUpgrade.h"
+#include "game/dungeon/level/LevelPiecesLoader.h"
 #include "game/dungeon/level/PrefabLightmapData.h"
 #include "game/dungeon/level/coDungeonDecoratorDinky.h"
 #include "game/dungeon/level/coDungeonImplementorDinky.h"
 #include "game/dungeon/level/csRuntimeGenerator.h"
+#include "game/dungeon/modes/SurvivalManager.h"
+#include "game/dungeon/modes/TournamentManager.h"
 #include "game/ui/controls/BackButtonHandler.h"
 #include "game/ui/controls/Button.h"
 #include "game/ui/controls/ButtonCallFunc.h"
@@ -23,6 +37,12 @@
 #include "game/ui/controls/UIButtonExtended.h"
 #include "game/ui/controls/UIButtonMessageExtended.h"
 #include "game/ui/controls/UIButtonState.h"
+#include "game/ui/screens/EndLevelScreen.h"
+#include "game/ui/store/ItemForge.h"
+#include "game/ui/store/ItemSlots.h"
+#include "game/ui/store/StatUpgrade.h"
+#include "game/ui/store/Store.h"
+#include "game/ui/tutorial/TutorialController.h"
 #include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/content/DataAsset.h"
 #include "utility/LinkUtilityComponents.h"
@@ -36,5 +56,10 @@ void LinkGameComponents() {
                          DebugTarskManager, DontDestroy, FontSwicher, Gui, LabelDebugger, PopUp,
                          ShowSkin, TextCorrectorapFont, UIButtonExtended, UIButtonMessageExtended,
                          UIButtonState>();
+  // The scenes' components.
+  engine::LinkComponents<Globals, Profile, InitPlugins, MultiplayerServiceTest, LevelPiecesLoader,
+                         PlayerController, SmoothFollow, Pickup, TextOverlay, enemy01,
+                         EnemySpawnPoint, Arrow, SurvivalManager, TournamentManager, Store,
+                         StatUpgrade, ItemForge, ItemSlots, TutorialController, EndLevelScreen>();
   engine::LinkDataAssets<FreeChestDropData>();
 }

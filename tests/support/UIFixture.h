@@ -35,6 +35,7 @@ class UIFixture : public RuntimeFixture {
 
   const std::vector<std::string>& trace() const { return trace_; }
 
+ public:
   // A copy of the template at the scene's root under the template's own name,
   // as a scene entry places one; a missing template fails the test.
   static engine::GameObject* Place(std::string_view templatePath);

@@ -63,7 +63,8 @@ void LabelDebugger::DeclareMessages(engine::MessageTable& table) {
 }
 
 void LabelDebugger::DeclareFields(engine::FieldTable& fields) {
-  fields.Add("type", &LabelDebugger::type);
+  // "type" names a component's class in content files, so the kind is stored as "labelType".
+  fields.Add("labelType", &LabelDebugger::type);
 }
 
 ENGINE_REGISTER_COMPONENT(LabelDebugger);

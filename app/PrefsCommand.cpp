@@ -1,10 +1,8 @@
-#include "app/Commands.h"
-
-#include "app/MapCommand.h"
-#include "app/WorldsCommand.h"
-
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 
@@ -25,11 +23,7 @@ const char* TypeName(engine::PlayerPrefs::Type type) {
 }
 
 // What the player's saved state holds, for when a save looks wrong.
-int ListPrefs(const std::vector<std::string>& args) {
-  if (!args.empty()) {
-    std::fprintf(stderr, "dungeon prefs: takes no arguments\n");
-    return 2;
-  }
+int ListPrefs() {
   const std::vector<engine::PlayerPrefs::Entry> entries = engine::PlayerPrefs::Entries();
   std::printf("%s (%zu keys)\n", engine::Application::persistentDataPath().c_str(), entries.size());
   for (const auto& entry : entries) {
@@ -39,25 +33,10 @@ int ListPrefs(const std::vector<std::string>& args) {
   return 0;
 }
 
+const CommandLine::Registration kRegistration{
+    "prefs", "list the player's saved keys and values",
+    [](CLI::App&) -> CommandLine::Runner { return ListPrefs; }};
+
 }  // namespace
-
-const std::vector<Command>& Commands() {
-  static const std::vector<Command> commands = {
-      {"map", "generate a dungeon map and print it (--help for its options)", RunMapCommand},
-      {"prefs", "list the player's saved keys and values", ListPrefs},
-      {"worlds", "list the worlds and their levels; --check FILE... validates world files",
-       RunWorldsCommand},
-  };
-  return commands;
-}
-
-// Until the game scene exists, the main job shows the map of seed 1.
-int RunMainJob() {
-  return ShowDefaultMap();
-}
-
-std::string Version() {
-  return engine::Application::version();
-}
 
 }  // namespace app

@@ -1,0 +1,39 @@
+#include "game/combat/enemies/enemy01.h"
+
+#include "game/combat/enemies/EnemySpawnPoint.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+
+ENGINE_REGISTER_COMPONENT(enemy01);
+
+void enemy01::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("isBoss", &enemy01::isBoss);
+}
+
+void enemy01::DeclareMessages(engine::MessageTable& table) {
+  table.Add({
+      {"SetSpawnPoint", &enemy01::SetSpawnPoint},
+      {"Init", &enemy01::Init},
+      {"EnemyReuse", &enemy01::EnemyReuse},
+      {"PlayerWayPoint", &enemy01::PlayerWayPoint},
+      {"SetBoss", &enemy01::SetBoss},
+  });
+}
+
+void enemy01::SetSpawnPoint(EnemySpawnPoint* point) {
+  spawnPoint = point;
+}
+
+void enemy01::Init() {}
+
+void enemy01::EnemyReuse(EnemySpawnPoint* point) {
+  (void)point;
+}
+
+void enemy01::PlayerWayPoint(engine::Transform* point) {
+  (void)point;
+}
+
+void enemy01::SetBoss(bool boss) {
+  isBoss = boss;
+}
