@@ -1,13 +1,13 @@
 #include "app/RunCommand.h"
 
-#include <array>
 #include <memory>
 #include <utility>
 
+#include "app/CommandLine.h"
+#include "app/OptionValues.h"
 #include "game/core/Constants.h"
 #include "game/core/hub/Globals.h"
 #include "game/dungeon/worlds/DungeonManager.h"
-#include "platform/base/Parse.h"
 #include "platform/engine/content/Content.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Runtime.h"
@@ -25,16 +25,29 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // What a mode button of the title scene waits before it loads the mode's scene.
 constexpr float kModeButtonWait = 0.6f;
 
-constexpr const char* kUsage = "usage: dungeon run [--frames N] [--mode M] [--online]\n";
+constexpr base::EnumMember kModeWords[] = {
+    {0, "campaign"},        {1, "survival"},    {2, "tournament"},
+    {3, "cash-tournament"}, {4, "multiplayer"}, {5, "arcade"},
+};
 
-constexpr std::array<std::pair<const char*, GAME_MODE>, 6> kModeNames = {{
-    {"campaign", GAME_MODE::DUNGEON},
-    {"survival", GAME_MODE::SURVIVAL},
-    {"tournament", GAME_MODE::TOURNAMENT},
-    {"cash-tournament", GAME_MODE::CASH_TOURNAMENT},
-    {"multiplayer", GAME_MODE::MULTIPLAYER},
-    {"arcade", GAME_MODE::ARCADE},
-}};
+const CommandLine::Registration kRegistration{
+    "run", "run the game from its boot scene for a number of frames",
+    [](CLI::App& command) -> CommandLine::Runner {
+      auto options = std::make_shared<RunOptions>();
+      auto mode = std::make_shared<std::optional<int32_t>>();
+      Within(command.add_option("--frames", options->frames, "frames of 1/60 s to run")
+                 ->type_name("N"),
+             WholeNumber(0));
+      Within(command.add_option("--mode", *mode, "the mode to start, written before boot")
+                 ->type_name("M"),
+             MemberOrNumber(kModeWords, 0, 5));
+      command.add_flag("--online", options->online,
+                       "let web requests reach the network (otherwise each fails at once)");
+      return [options, mode] {
+        if (*mode) options->mode = static_cast<GAME_MODE>(**mode);
+        return RunGame(*options, stdout);
+      };
+    }};
 
 const char* LevelName(engine::LogLevel level) {
   switch (level) {
@@ -104,61 +117,12 @@ void PrintSummary(std::FILE* out, const RunOptions& options) {
 
 }  // namespace
 
-std::optional<GAME_MODE> ParseGameMode(std::string_view text) {
-  for (const auto& [name, mode] : kModeNames) {
-    if (text == name) return mode;
-  }
-  int32_t number = 0;
-  if (base::TryParseInt32(text, number) && number >= 0 &&
-      number < static_cast<int32_t>(kModeNames.size())) {
-    return static_cast<GAME_MODE>(number);
-  }
-  return std::nullopt;
+std::span<const base::EnumMember> GameModeWords() {
+  return kModeWords;
 }
 
 std::string GameModeName(GAME_MODE mode) {
-  for (const auto& [name, each] : kModeNames) {
-    if (each == mode) return name;
-  }
-  return std::to_string(static_cast<int32_t>(mode));
-}
-
-std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
-                                          std::string& error) {
-  RunOptions options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool takesValue = arg == "--frames" || arg == "--mode";
-    if (takesValue && i + 1 >= args.size()) {
-      error = arg + " needs a value";
-      return std::nullopt;
-    }
-    if (arg == "--frames") {
-      const std::string& text = args[++i];
-      int32_t frames = 0;
-      if (!base::TryParseInt32(text, frames) || frames < 0) {
-        error = "--frames takes a whole number of frames from 0 up, not '" + text + "'";
-        return std::nullopt;
-      }
-      options.frames = frames;
-    } else if (arg == "--mode") {
-      const std::string& text = args[++i];
-      options.mode = ParseGameMode(text);
-      if (!options.mode) {
-        error =
-            "--mode takes campaign, survival, tournament, cash-tournament, multiplayer, "
-            "arcade or 0 to 5, not '" +
-            text + "'";
-        return std::nullopt;
-      }
-    } else if (arg == "--online") {
-      options.online = true;
-    } else {
-      error = "unknown option '" + arg + "'";
-      return std::nullopt;
-    }
-  }
-  return options;
+  return (base::EnumText(mode, kModeWords));
 }
 
 int RunGame(const RunOptions& options, std::FILE* out) {
@@ -213,20 +177,6 @@ int RunGame(const RunOptions& options, std::FILE* out) {
   PrintSummary(out, options);
   engine::PlayerPrefs::Close();
   return errorLogged ? 1 : 0;
-}
-
-int RunRunCommand(const std::vector<std::string>& args) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::printf("%s", kUsage);
-    return 0;
-  }
-  std::string error;
-  const std::optional<RunOptions> options = ParseRunOptions(args, error);
-  if (!options) {
-    std::fprintf(stderr, "dungeon run: %s\n%s", error.c_str(), kUsage);
-    return 2;
-  }
-  return RunGame(*options, stdout);
 }
 
 }  // namespace app

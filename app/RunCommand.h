@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "game/core/GAME_MODE.h"
+#include "platform/base/Enum.h"
 
 namespace app {
 
@@ -33,8 +34,5 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
 // the virtual clock, printing each scene load and each log line with its
 // frame, then what the run ended in. 1 when an error was logged, else 0.
 int RunGame(const RunOptions& options, std::FILE* out);
-
-// `dungeon run [--frames N] [--mode M] [--online]`: 2 for bad arguments.
-int RunRunCommand(const std::vector<std::string>& args);
 
 }  // namespace app
