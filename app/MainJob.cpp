@@ -6,7 +6,7 @@
 
 namespace app {
 
-// The game from its boot scene, for the default number of frames.
+// The main job runs the game from boot for the default number of frames.
 int RunMainJob() {
   return RunGame(RunOptions{}, stdout);
 }

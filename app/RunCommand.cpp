@@ -1,5 +1,8 @@
 #include "app/RunCommand.h"
 
+#include <CLI/CLI.hpp>
+
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -8,6 +11,7 @@
 #include "game/core/Constants.h"
 #include "game/core/hub/Globals.h"
 #include "game/dungeon/worlds/DungeonManager.h"
+#include "platform/base/Parse.h"
 #include "platform/engine/content/Content.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Runtime.h"
@@ -25,29 +29,14 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // What a mode button of the title scene waits before it loads the mode's scene.
 constexpr float kModeButtonWait = 0.6f;
 
-constexpr base::EnumMember kModeWords[] = {
-    {0, "campaign"},        {1, "survival"},    {2, "tournament"},
-    {3, "cash-tournament"}, {4, "multiplayer"}, {5, "arcade"},
-};
-
-const CommandLine::Registration kRegistration{
-    "run", "run the game from its boot scene for a number of frames",
-    [](CLI::App& command) -> CommandLine::Runner {
-      auto options = std::make_shared<RunOptions>();
-      auto mode = std::make_shared<std::optional<int32_t>>();
-      Within(command.add_option("--frames", options->frames, "frames of 1/60 s to run")
-                 ->type_name("N"),
-             WholeNumber(0));
-      Within(command.add_option("--mode", *mode, "the mode to start, written before boot")
-                 ->type_name("M"),
-             MemberOrNumber(kModeWords, 0, 5));
-      command.add_flag("--online", options->online,
-                       "let web requests reach the network (otherwise each fails at once)");
-      return [options, mode] {
-        if (*mode) options->mode = static_cast<GAME_MODE>(**mode);
-        return RunGame(*options, stdout);
-      };
-    }};
+constexpr std::array<std::pair<const char*, GAME_MODE>, 6> kModeNames = {{
+    {"campaign", GAME_MODE::DUNGEON},
+    {"survival", GAME_MODE::SURVIVAL},
+    {"tournament", GAME_MODE::TOURNAMENT},
+    {"cash-tournament", GAME_MODE::CASH_TOURNAMENT},
+    {"multiplayer", GAME_MODE::MULTIPLAYER},
+    {"arcade", GAME_MODE::ARCADE},
+}};
 
 const char* LevelName(engine::LogLevel level) {
   switch (level) {
@@ -117,12 +106,23 @@ void PrintSummary(std::FILE* out, const RunOptions& options) {
 
 }  // namespace
 
-std::span<const base::EnumMember> GameModeWords() {
-  return kModeWords;
+std::optional<GAME_MODE> ParseGameMode(std::string_view text) {
+  for (const auto& [name, mode] : kModeNames) {
+    if (text == name) return mode;
+  }
+  int32_t number = 0;
+  if (base::TryParseInt32(text, number) && number >= 0 &&
+      number < static_cast<int32_t>(kModeNames.size())) {
+    return static_cast<GAME_MODE>(number);
+  }
+  return std::nullopt;
 }
 
 std::string GameModeName(GAME_MODE mode) {
-  return (base::EnumText(mode, kModeWords));
+  for (const auto& [name, each] : kModeNames) {
+    if (each == mode) return name;
+  }
+  return std::to_string(static_cast<int32_t>(mode));
 }
 
 int RunGame(const RunOptions& options, std::FILE* out) {
@@ -178,5 +178,37 @@ int RunGame(const RunOptions& options, std::FILE* out) {
   engine::PlayerPrefs::Close();
   return errorLogged ? 1 : 0;
 }
+
+namespace {
+
+// "--mode" takes a mode's word or its number.
+CLI::Validator GameModeWord() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (ParseGameMode(text)) return {};
+        return "'" + text +
+               "' is not campaign, survival, tournament, cash-tournament, multiplayer, "
+               "arcade or a number from 0 to 5";
+      },
+      "campaign|survival|tournament|cash-tournament|multiplayer|arcade|0..5");
+}
+
+const CommandLine::Registration kRegistration{
+    "run", "run the game from boot for a number of frames", [](CLI::App& command) {
+      auto options = std::make_shared<RunOptions>();
+      auto mode = std::make_shared<std::string>();
+      Within(command.add_option("--frames", options->frames, "frames of 1/60 s to step")
+                 ->capture_default_str(),
+             WholeNumber(0));
+      command.add_option("--mode", *mode, "the game mode written before boot")
+          ->check(GameModeWord());
+      command.add_flag("--online", options->online, "let web requests reach the network");
+      return [options, mode]() -> int {
+        if (!mode->empty()) options->mode = ParseGameMode(*mode);
+        return RunGame(*options, stdout);
+      };
+    }};
+
+}  // namespace
 
 }  // namespace app

@@ -26,10 +26,6 @@ std::optional<GAME_MODE> ParseGameMode(std::string_view text);
 // The word of a mode, or its number when it is none of them.
 std::string GameModeName(GAME_MODE mode);
 
-// Reads the options of `dungeon run`; on a bad one, the error text (naming the
-// option) goes to `error` and the answer is none.
-std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error);
-
 // Boots the game on a fresh runtime and steps `frames` frames of 1/60 s on
 // the virtual clock, printing each scene load and each log line with its
 // frame, then what the run ended in. 1 when an error was logged, else 0.

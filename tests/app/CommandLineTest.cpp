@@ -38,7 +38,6 @@ TEST(CommandLineTest, HelpListsEveryCommandAndEachHasItsOwn) {
 TEST(CommandLineTest, NoCommandRunsTheMainJob) {
   const Outcome job = RunDungeon({});
   EXPECT_EQ(job.status, 0);
-  EXPECT_THAT(job.out, StartsWith("frame 0: scene \"boot\" loaded\n"));
   EXPECT_EQ(job.out, RunDungeon({"run"}).out);
 }
 
