@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/GAME_MODE.h"
-#include "platform/base/Enum.h"
 
 namespace app {
 
