@@ -10,6 +10,7 @@
 #include "game/combat/hero/Pickup.h"
 #include "game/core/boot/MultiplayerServiceTest.h"
 #include "game/core/hub/Globals.h"
+#include "game/dungeon/flow/DroppableMover.h"
 #include "game/dungeon/worlds/DungeonManager.h"
 #include "game/ui/controls/BackButtonHandler.h"
 #include "game/ui/popup/PopUpManager.h"
@@ -131,6 +132,8 @@ TEST_F(SceneContentTest, EveryTemplateTheGameLoadsIsInstalled) {
     const engine::GameObject& c = *engine::Resources::Load(chest);
     EXPECT_NE(c.GetComponent<Pickup>(), nullptr);
     EXPECT_NE(c.GetComponent<engine::Rigidbody>(), nullptr);
+    ASSERT_NE(c.GetComponent<DroppableMover>(), nullptr);
+    EXPECT_FALSE(c.GetComponent<DroppableMover>()->enabled());
   }
   engine::GameObject* dungeon = engine::GameObject::Create("Dungeon");
   auto* manager = dungeon->AddComponent<DungeonManager>();
