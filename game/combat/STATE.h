@@ -43,4 +43,6 @@ inline constexpr std::array<base::EnumMember, 15> kStateNames{{
     {14, "RESPAWN"},
 }};
 
-inline std::span<const base::EnumMember> EnumMembers(STATE) { return kStateNames; }
+inline std::span<const base::EnumMember> EnumMembers(STATE) {
+  return kStateNames;
+}
