@@ -5,6 +5,8 @@
 #include "game/combat/camera/SmoothFollow.h"
 #include "game/combat/camera/SmoothFollowMP.h"
 #include "game/combat/camera/SmoothFollowold.h"
+#include "game/combat/enemies/EnemyWeaponCollision.h"
+#include "game/combat/enemies/enemy01.h"
 #include "game/combat/hero/Armor.h"
 #include "game/combat/hero/CameraRelativeControl.h"
 #include "game/combat/hero/CameraRelativeControlMP.h"
@@ -40,6 +42,6 @@ void LinkGameComponents() {
                          CameraRelativeControl, CameraRelativeControlMP, MovementScript, Weapon,
                          WeaponMP, Armor, SkillController, Pickup, SmoothFollow, SmoothFollowMP,
                          SmoothFollowold, AttachCamera, CameraShake, TextOverlay, CheckPlayerBehind,
-                         Globals, UIButtonExtended>();
+                         Globals, UIButtonExtended, enemy01, EnemyWeaponCollision>();
   engine::LinkDataAssets<FreeChestDropData>();
 }
