@@ -1,21 +1,18 @@
-#include "app/MapCommand.h"
-
-#include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <functional>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "app/CommandLine.h"
+#include "app/OptionValues.h"
 #include "game/dungeon/generator/coDungeonGenerator.h"
 #include "game/dungeon/level/LevelText.h"
 #include "game/dungeon/level/MapText.h"
 #include "game/dungeon/worlds/DungeonManager.h"
 #include "game/dungeon/worlds/WorldDefinitions.h"
 #include "platform/base/Enum.h"
-#include "platform/base/Parse.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Runtime.h"
 
@@ -23,211 +20,172 @@ namespace app {
 
 namespace {
 
+using G = coDungeonGenerator;
+
 // Sides above this make grids too large to hold or print (a side of 1000 is a
 // million cells and a four-million-character grid), so they are refused as
 // arguments rather than left to exhaust memory.
 constexpr int32_t kMaxSide = 1000;
 
-constexpr const char* kUsage =
-    "usage: dungeon map [--world W --level L] [--size N] [--rooms N] [--room-min N]\n"
-    "                   [--room-max N] [--corridors N] [--twists N] [--dead-ends N]\n"
-    "                   [--seed N] [--json]\n"
-    "       dungeon map --world W --level L --built [--seed N]\n";
-
-int ArgumentError(const std::string& message) {
-  std::fprintf(stderr, "dungeon map: %s\n%s", message.c_str(), kUsage);
-  return 2;
-}
-
-// A setting takes its value's text and writes it into the component; false
-// when the text is not a value of that setting.
-using Setting = std::function<bool(std::string_view, coDungeonGenerator&)>;
-
-template <typename E>
-Setting EnumSetting(E coDungeonGenerator::*field, int32_t min, int32_t max) {
-  return [field, min, max](std::string_view text, coDungeonGenerator& generator) {
-    E value{};
-    if (!base::TryParseEnum(text, EnumMembers(value), value)) return false;
-    const auto number = static_cast<int32_t>(value);
-    if (number < min || number > max) return false;
-    generator.*field = value;
-    return true;
-  };
-}
-
-Setting IntSetting(void (coDungeonGenerator::*setter)(int32_t)) {
-  return [setter](std::string_view text, coDungeonGenerator& generator) {
-    int32_t value = 0;
-    if (!base::TryParseInt32(text, value)) return false;
-    (generator.*setter)(value);
-    return true;
-  };
-}
-
-struct Option {
-  std::string_view name;
-  std::string_view takes;  // what the value must be, for the error text
-  Setting apply;
+// What the arguments chose; a setting that was not given stays empty.
+struct MapChoice {
+  std::optional<int32_t> world;
+  std::optional<int32_t> level;
+  std::optional<int32_t> size;
+  std::optional<int32_t> rooms;
+  std::optional<int32_t> roomMin;
+  std::optional<int32_t> roomMax;
+  std::optional<int32_t> corridors;
+  std::optional<int32_t> twists;
+  std::optional<int32_t> deadEnds;
+  std::optional<int32_t> seed;
+  bool json = false;
+  bool built = false;
 };
 
-const std::vector<Option>& Options() {
-  using G = coDungeonGenerator;
-  constexpr int32_t kMin = INT32_MIN;
-  constexpr int32_t kMax = INT32_MAX;
-  static const std::vector<Option> options = {
-      {"--size", "cells per side up to 1000, or Tiny, Small, Medium, Large, Huge",
-       EnumSetting(&G::m_dungeonSize, kMin, kMaxSide)},
-      {"--rooms", "a whole number (kept to 1 to 25)", IntSetting(&G::set_RoomCount)},
-      {"--room-min", "cells per side up to 1000, or Small, Large",
-       EnumSetting(&G::m_roomSizeMIN, kMin, kMaxSide)},
-      {"--room-max", "cells per side up to 1000, or Small, Large",
-       EnumSetting(&G::m_roomSizeMAX, kMin, kMaxSide)},
-      {"--corridors", "a percentage, or Maze, Dungeon", EnumSetting(&G::m_corridors, kMin, kMax)},
-      {"--twists", "a percentage, or Straight, Minor, Major",
-       EnumSetting(&G::m_twists, kMin, kMax)},
-      {"--dead-ends", "a percentage, or Allow, Major, Remove",
-       EnumSetting(&G::m_deadEnds, kMin, kMax)},
-      {"--seed", "a whole number (below 1: the random source is not seeded)",
-       IntSetting(&G::set_Seed)},
-  };
-  return options;
+CLI::Option* AddNumber(CLI::App& command, const std::string& name, std::optional<int32_t>& target,
+                       const std::string& value, const std::string& description,
+                       const CLI::Validator& range) {
+  return Within(command
+                    .add_option_function<int32_t>(
+                        name, [&target](const int32_t& given) { target = given; }, description)
+                    ->type_name(value),
+                range);
 }
 
 // One generator settings component on a "Dungeon" of its own runtime.
-int GenerateAndPrint(const std::function<int(coDungeonGenerator&, bool&)>& configure) {
+int GenerateAndPrint(const std::function<int(coDungeonGenerator&)>& configure, bool json) {
   engine::Runtime runtime;
   auto* generator = engine::GameObject::Create("Dungeon")->AddComponent<coDungeonGenerator>();
-  bool json = false;
-  if (const int status = configure(*generator, json); status != 0) return status;
+  if (const int status = configure(*generator); status != 0) return status;
   return MapText::Print(*generator, json, std::cout, std::cerr);
 }
 
-}  // namespace
-
-namespace {
-
-// Takes "--world W --level L" out of `args` (both numbered from 1, as `dungeon
-// worlds` lists them); 0 when neither is given, -1 after an argument error.
-int TakeLevelChoice(std::vector<std::string>& args, int32_t& world, int32_t& level) {
-  world = 0;
-  level = 0;
-  for (size_t i = 0; i < args.size();) {
-    int32_t* target = args[i] == "--world" ? &world : args[i] == "--level" ? &level : nullptr;
-    if (target == nullptr) {
-      ++i;
-      continue;
-    }
-    if (i + 1 >= args.size() || !base::TryParseInt32(args[i + 1], *target) || *target < 1) {
-      ArgumentError(args[i] + " takes a number from 1");
-      return -1;
-    }
-    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-  }
-  if ((world == 0) != (level == 0)) {
-    ArgumentError("--world and --level go together");
-    return -1;
-  }
-  return world == 0 ? 0 : 1;
-}
-
-bool HasSeed(const std::vector<std::string>& args) {
-  return std::find(args.begin(), args.end(), "--seed") != args.end();
-}
-
-// Sets the generator as the level's build would, before the other options.
-int ApplyLevel(int32_t world, int32_t level, bool seedGiven, coDungeonGenerator& generator) {
+// The level the choice names, from the installed world files; none, after a
+// usage error, when it names one that does not exist or that needs a seed the
+// arguments do not give.
+std::optional<WorldDefinitions::Level> ChosenLevel(const CLI::App& command, const MapChoice& choice,
+                                                   bool reportFiles) {
   std::vector<WorldDefinitions::Problem> errors;
   const std::vector<WorldDefinitions::World> worlds = WorldDefinitions::ReadWorlds(
       WorldDefinitions::InstalledFiles(), WorldDefinitions::Options{}, errors);
-  for (const auto& problem : errors) std::cerr << problem.ToString() << "\n";
+  if (reportFiles) {
+    for (const auto& problem : errors) std::cerr << problem.ToString() << "\n";
+  }
+  const int32_t world = *choice.world;
+  const int32_t level = *choice.level;
   const WorldDefinitions::Level* found = WorldDefinitions::FindLevel(worlds, world - 1, level - 1);
   if (found == nullptr) {
-    return ArgumentError("there is no level " + std::to_string(level) + " in world " +
-                         std::to_string(world));
+    CommandLine::UsageError(command, "there is no level " + std::to_string(level) + " in world " +
+                                         std::to_string(world));
+    return std::nullopt;
   }
-  if (found->fixedSeed == DungeonManager::kRandomSeed && !seedGiven) {
-    return ArgumentError("world " + std::to_string(world) + " level " + std::to_string(level) +
-                         " has no fixed seed: give one with --seed");
+  if (found->fixedSeed == DungeonManager::kRandomSeed && !choice.seed) {
+    CommandLine::UsageError(command, "world " + std::to_string(world) + " level " +
+                                         std::to_string(level) +
+                                         " has no fixed seed: give one with --seed");
+    return std::nullopt;
   }
-  WorldDefinitions::ApplySettings(*found, generator);
-  if (found->fixedSeed != DungeonManager::kRandomSeed) generator.set_Seed(found->fixedSeed);
-  return 0;
+  return *found;
 }
 
-// Builds the level as a campaign start would and prints it from above; only
-// the seed may be changed.
-int PrintBuilt(bool levelGiven, int32_t world, int32_t level,
-               const std::vector<std::string>& args) {
-  if (!levelGiven) return ArgumentError("--built needs --world and --level");
-  int32_t seed = 0;
-  bool seedGiven = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--built") continue;
-    if (args[i] != "--seed")
-      return ArgumentError("--built takes only --seed, not '" + args[i] + "'");
-    if (i + 1 >= args.size() || !base::TryParseInt32(args[i + 1], seed)) {
-      return ArgumentError("--seed takes a whole number");
-    }
-    seedGiven = true;
-    ++i;
+// Empty when the room sizes the generator ends up with can be drawn from,
+// else why not.
+std::string RoomSizeProblem(const MapChoice& choice, const coDungeonGenerator& generator) {
+  const auto min = static_cast<int32_t>(generator.m_roomSizeMIN);
+  const auto max = static_cast<int32_t>(generator.m_roomSizeMAX);
+  if (min <= max) return {};
+  if (choice.roomMin && choice.roomMax) {
+    return "--room-min " + std::to_string(min) + " is larger than --room-max " +
+           std::to_string(max);
   }
-  engine::Runtime runtime;
-  return LevelText::Print(world - 1, level - 1, seedGiven ? &seed : nullptr, std::cout, std::cerr);
+  if (choice.roomMin) {
+    return "--room-min " + std::to_string(min) + " is larger than the default --room-max " +
+           std::to_string(max);
+  }
+  return "--room-max " + std::to_string(max) + " is smaller than the default --room-min " +
+         std::to_string(min);
 }
+
+// Builds the level as a campaign start would and prints it from above.
+int PrintBuilt(const CLI::App& command, const MapChoice& choice) {
+  // The build reads the world files itself and reports what is wrong in them.
+  if (!ChosenLevel(command, choice, false)) return CommandLine::kUsageStatus;
+  engine::Runtime runtime;
+  const int32_t* seed = choice.seed ? &*choice.seed : nullptr;
+  return LevelText::Print(*choice.world - 1, *choice.level - 1, seed, std::cout, std::cerr);
+}
+
+int RunMap(const CLI::App& command, const MapChoice& choice) {
+  if (choice.built) return PrintBuilt(command, choice);
+  return GenerateAndPrint(
+      [&](coDungeonGenerator& generator) {
+        // The level's settings first, as its build sets them; the options
+        // given change them.
+        if (choice.world) {
+          const std::optional<WorldDefinitions::Level> level = ChosenLevel(command, choice, true);
+          if (!level) return CommandLine::kUsageStatus;
+          WorldDefinitions::ApplySettings(*level, generator);
+          if (level->fixedSeed != DungeonManager::kRandomSeed) generator.set_Seed(level->fixedSeed);
+        }
+        if (choice.size) generator.m_dungeonSize = static_cast<G::enDungeonSize>(*choice.size);
+        if (choice.rooms) generator.set_RoomCount(*choice.rooms);
+        if (choice.roomMin) generator.m_roomSizeMIN = static_cast<G::enRoomSize>(*choice.roomMin);
+        if (choice.roomMax) generator.m_roomSizeMAX = static_cast<G::enRoomSize>(*choice.roomMax);
+        if (choice.corridors)
+          generator.m_corridors = static_cast<G::enCorridors>(*choice.corridors);
+        if (choice.twists) generator.m_twists = static_cast<G::enTwists>(*choice.twists);
+        if (choice.deadEnds) generator.m_deadEnds = static_cast<G::enDeadEnds>(*choice.deadEnds);
+        if (choice.seed) generator.set_Seed(*choice.seed);
+        if (const std::string problem = RoomSizeProblem(choice, generator); !problem.empty()) {
+          return CommandLine::UsageError(command, problem);
+        }
+        return 0;
+      },
+      choice.json);
+}
+
+CommandLine::Runner DeclareMap(CLI::App& command) {
+  auto choice = std::make_shared<MapChoice>();
+  MapChoice& c = *choice;
+  CLI::Option* world = AddNumber(command, "--world", c.world, "W",
+                                 "a world of the world files, numbered as `dungeon worlds` lists "
+                                 "them; with --level, starts from that level's settings and seed",
+                                 WholeNumber(1));
+  CLI::Option* level =
+      AddNumber(command, "--level", c.level, "L", "a level of that world", WholeNumber(1));
+  world->needs(level);
+  level->needs(world);
+  std::vector<CLI::Option*> settings = {
+      AddNumber(command, "--size", c.size, "N", "cells per side",
+                MemberOrNumber<G::enDungeonSize>(kAnyLow, kMaxSide)),
+      AddNumber(command, "--rooms", c.rooms, "N", "rooms to place, kept to 1 to 25", WholeNumber()),
+      AddNumber(command, "--room-min", c.roomMin, "N", "smallest room side, in cells",
+                MemberOrNumber<G::enRoomSize>(kAnyLow, kMaxSide)),
+      AddNumber(command, "--room-max", c.roomMax, "N", "largest room side, in cells",
+                MemberOrNumber<G::enRoomSize>(kAnyLow, kMaxSide)),
+      AddNumber(command, "--corridors", c.corridors, "N", "sparseness in percent",
+                MemberOrNumber<G::enCorridors>(0, 100)),
+      AddNumber(command, "--twists", c.twists, "N", "chance of turning in percent",
+                MemberOrNumber<G::enTwists>(0, 100)),
+      AddNumber(command, "--dead-ends", c.deadEnds, "N", "dead-end reconnection in percent",
+                MemberOrNumber<G::enDeadEnds>(0, 100)),
+      command.add_flag("--json", c.json, "the map as JSON for other tools"),
+  };
+  AddNumber(command, "--seed", c.seed, "N",
+            "seeds the map (below 1: the random source is not seeded)", WholeNumber());
+  CLI::Option* built =
+      command.add_flag("--built", c.built,
+                       "builds the level from its piece templates and prints each piece with its "
+                       "position and turn; takes only --world, --level and --seed");
+  built->needs(world);
+  for (CLI::Option* setting : settings) built->excludes(setting);
+  return [&command, choice] { return RunMap(command, *choice); };
+}
+
+const CommandLine::Registration kRegistration{
+    "map", "generate a dungeon map and print it (--help for its options)", DeclareMap};
 
 }  // namespace
-
-int RunMapCommand(const std::vector<std::string>& arguments) {
-  for (const std::string& arg : arguments) {
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      return 0;
-    }
-  }
-  std::vector<std::string> args = arguments;
-  int32_t world = 0;
-  int32_t level = 0;
-  const int choice = TakeLevelChoice(args, world, level);
-  if (choice < 0) return 2;
-  if (std::find(args.begin(), args.end(), "--built") != args.end()) {
-    return PrintBuilt(choice > 0, world, level, args);
-  }
-  return GenerateAndPrint([&](coDungeonGenerator& generator, bool& json) {
-    if (choice > 0) {
-      if (const int status = ApplyLevel(world, level, HasSeed(args), generator); status != 0) {
-        return status;
-      }
-    }
-    for (size_t i = 0; i < args.size(); ++i) {
-      const std::string& arg = args[i];
-      if (arg == "--json") {
-        json = true;
-        continue;
-      }
-      const Option* option = nullptr;
-      for (const Option& candidate : Options()) {
-        if (candidate.name == arg) option = &candidate;
-      }
-      if (option == nullptr) return ArgumentError("unknown argument '" + arg + "'");
-      if (i + 1 >= args.size()) {
-        return ArgumentError(std::string(option->name) +
-                             " needs a value: " + std::string(option->takes));
-      }
-      const std::string& value = args[++i];
-      if (!option->apply(value, generator)) {
-        return ArgumentError(std::string(option->name) + " takes " + std::string(option->takes) +
-                             ", not '" + value + "'");
-      }
-    }
-    return 0;
-  });
-}
-
-int ShowDefaultMap() {
-  return GenerateAndPrint([](coDungeonGenerator& generator, bool&) {
-    generator.set_Seed(1);
-    return 0;
-  });
-}
 
 }  // namespace app

@@ -1,17 +1,19 @@
-#include "app/WorldsCommand.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "game/core/Constants.h"
 #include "game/dungeon/generator/coDungeonGenerator.h"
 #include "game/dungeon/worlds/WorldDefinitions.h"
 #include "platform/base/Enum.h"
 #include "platform/engine/core/Application.h"
+
+namespace app {
 
 namespace {
 
@@ -147,17 +149,19 @@ int CheckFiles(const std::vector<std::string>& paths) {
   return 0;
 }
 
+const CommandLine::Registration kRegistration{
+    "worlds", "list the worlds and their levels; --check FILE... validates world files",
+    [](CLI::App& command) -> CommandLine::Runner {
+      auto files = std::make_shared<std::vector<std::string>>();
+      command
+          .add_option("--check", *files,
+                      "checks world files against the authoring rules, printing each problem as "
+                      "file:line: text; exits 1 when there is one")
+          ->type_name("FILE")
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+      return [files] { return files->empty() ? ListWorlds() : CheckFiles(*files); };
+    }};
+
 }  // namespace
 
-int RunWorldsCommand(const std::vector<std::string>& args) {
-  if (args.empty()) return ListWorlds();
-  if (args[0] == "--check") {
-    if (args.size() < 2) {
-      std::fprintf(stderr, "dungeon worlds --check: give one or more world files\n");
-      return 2;
-    }
-    return CheckFiles(std::vector<std::string>(args.begin() + 1, args.end()));
-  }
-  std::fprintf(stderr, "usage: dungeon worlds [--check FILE...]\n");
-  return 2;
-}
+}  // namespace app

@@ -14,8 +14,8 @@ class DamageInfo {
  public:
   enum class ATTACK_TYPE : int32_t {
     WEAPON = 0,
-    SKILL = 1,
-    ARROW = 2,
+    ARROW = 1,
+    SKILL = 2,
     DRAGONBREATH_R = 3,
     DRAGONBREATH_G = 4,
     DRAGONBREATH_B = 5,
@@ -43,8 +43,8 @@ class DamageInfo {
 
 inline constexpr std::array<base::EnumMember, 7> kAttackTypeNames{{
     {0, "WEAPON"},
-    {1, "SKILL"},
-    {2, "ARROW"},
+    {1, "ARROW"},
+    {2, "SKILL"},
     {3, "DRAGONBREATH_R"},
     {4, "DRAGONBREATH_G"},
     {5, "DRAGONBREATH_B"},

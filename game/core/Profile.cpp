@@ -7,11 +7,14 @@
 #include "game/services/progress/ChallengeManager.h"
 #include "game/services/shop/IAP.h"
 #include "game/ui/popup/PopUpManager.h"
+#include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Require.h"
 #include "platform/engine/core/Statics.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
+
+ENGINE_REGISTER_COMPONENT(Profile);
 
 namespace {
 

@@ -6,21 +6,11 @@
 
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Statics.h"
+#include "tests/support/TempFolder.h"
 
 namespace testing_support {
 
-namespace {
-
-std::string MakeDataFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "dungeon-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr)
-    throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
-
-}  // namespace
-
-RuntimeFixture::RuntimeFixture() : dataFolder_(MakeDataFolder()) {
+RuntimeFixture::RuntimeFixture() : dataFolder_(MakeTempFolder("dungeon-test")) {
   engine::Statics::ResetAll();
   engine::Application::set_persistentDataPath(dataFolder_);
   engine::Debug::SetEcho(false);

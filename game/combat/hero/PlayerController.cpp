@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/combat/camera/CameraShake.h"
 #include "game/combat/hero/CameraRelativeControl.h"
+#include "game/combat/hero/CameraShake.h"
 #include "game/combat/hero/Weapon.h"
 #include "game/core/Profile.h"
 #include "game/core/hub/Globals.h"
@@ -141,7 +141,8 @@ void PlayerController::Awake() {
       go->SetActive(static_cast<int32_t>(i) == Profile::currentArmor());
     }
   }
-  if (CheckItemIndex(Weapons, savedWeapon, "Current Weapon")) {
+  // A hero made without weapons (a stand-in) has nothing to equip.
+  if (!Weapons.empty() && CheckItemIndex(Weapons, savedWeapon, "Current Weapon")) {
     Profile::set_currentWeapon(savedWeapon);
     if (engine::GameObject* go = Item(Weapons, savedWeapon))
       activeWeapon = go->GetComponent<Weapon>();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -158,3 +160,12 @@ class PlayerController : public engine::Behaviour {
 
   bool defenceHeldLastFrame_ = false;
 };
+
+inline constexpr std::array<base::EnumMember, 2> kPlayerTypeNames{{
+    {0, "WARRIOR"},
+    {1, "FEMALE_WARRIOR"},
+}};
+
+inline std::span<const base::EnumMember> EnumMembers(PlayerController::PLAYER_TYPE) {
+  return kPlayerTypeNames;
+}

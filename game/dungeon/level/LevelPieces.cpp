@@ -88,15 +88,19 @@ engine::GameObject* LevelPieces::MakeDungeon() {
   engine::GameObject* hero = engine::GameObject::Create("Hero");
   hero->set_tag("Player");
   engine::GameObject* dungeon = engine::GameObject::Create("Dungeon");
-  dungeon->AddComponent<coDungeonGenerator>();
-  auto* builder = dungeon->AddComponent<coDungeonImplementorDinky>();
-  auto* decorator = dungeon->AddComponent<coDungeonDecoratorDinky>();
-  auto* manager = dungeon->AddComponent<DungeonManager>();
-  dungeon->AddComponent<csRuntimeGenerator>();
+  return EquipDungeon(*dungeon, hero) ? dungeon : nullptr;
+}
+
+bool LevelPieces::EquipDungeon(engine::GameObject& dungeon, engine::GameObject* hero) {
+  dungeon.AddComponent<coDungeonGenerator>();
+  auto* builder = dungeon.AddComponent<coDungeonImplementorDinky>();
+  auto* decorator = dungeon.AddComponent<coDungeonDecoratorDinky>();
+  auto* manager = dungeon.AddComponent<DungeonManager>();
+  dungeon.AddComponent<csRuntimeGenerator>();
   bool ok = Equip(*builder, hero) && Furnish(*decorator);
   engine::GameObject* exitRoom = LoadPiece(kExitRoom, ok);
   engine::GameObject* bossRoom = LoadPiece(kBossRoom, ok);
-  if (!ok) return nullptr;
+  if (!ok) return false;
   manager->exitRooms = {exitRoom};
   manager->bossRooms = {bossRoom};
   manager->LoadWorldsXML();
@@ -104,5 +108,5 @@ engine::GameObject* LevelPieces::MakeDungeon() {
   // to this builder, so the builder takes the installed ones itself.
   if (!builder->m_prefab_Exit) builder->m_prefab_Exit = exitRoom;
   if (!builder->m_prefab_BossRoom) builder->m_prefab_BossRoom = bossRoom;
-  return dungeon;
+  return true;
 }

@@ -31,4 +31,7 @@ class LevelPieces {
   // "Player". The world files are read, which hands the exit and boss room to
   // the builder. None when a template is missing.
   static engine::GameObject* MakeDungeon();
+  // The same components, wired alike, on an object of a scene, with `hero` as
+  // the builder's hero. False when a template is missing.
+  static bool EquipDungeon(engine::GameObject& dungeon, engine::GameObject* hero);
 };

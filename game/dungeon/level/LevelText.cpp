@@ -1,6 +1,7 @@
 #include "game/dungeon/level/LevelText.h"
 
 #include <cmath>
+#include <exception>
 #include <iomanip>
 #include <map>
 #include <ostream>
@@ -111,7 +112,7 @@ void LevelText::WriteText(const engine::GameObject& dungeon, const csRuntimeGene
   out << "legend: I L T X E corridor tiles, 1 2 b 3 4 one-cell rooms (one door, two opposite,\n"
          "two adjacent, three, four), R 2x2 room, G long room, @ entrance, % exit room, . none;\n"
          "below: B boss room, w g s f wood door, gate, stone block, frame, + furniture;\n"
-         "the digit is the turn in quarter turns clockwise from above; north is up\n";
+         "the digit is the turn in quarter turns, counter-clockwise as drawn here; north is up\n";
 
   out << "pieces (position in the built level, yaw):\n";
   for (const auto& child : dungeon.children()) {
@@ -158,7 +159,14 @@ int LevelText::Print(int32_t worldIndex, int32_t levelIndex, const int32_t* seed
   DungeonManager::indexOfWorld = worldIndex;
   DungeonManager::indexOfDungeon = levelIndex;
   auto* driver = dungeon->GetComponent<csRuntimeGenerator>();
-  driver->Initialize();
+  try {
+    driver->Initialize();
+  } catch (const std::exception& e) {
+    // The map generator refuses settings it cannot draw from, such as a size
+    // of 0, and the build stops at the first try.
+    err << "no level from seed " << driver->seed << ": " << e.what() << "\n";
+    return 1;
+  }
   if (!driver->LevelBuilt()) {
     err << "no level: " << csRuntimeGenerator::kMaxTries << " tries from seed " << level.fixedSeed
         << " built none\n";

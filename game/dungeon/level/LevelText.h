@@ -15,10 +15,13 @@ class LevelText {
   static char PieceChar(const std::string& templateName);
 
   // A line naming the level, its seed and the tries it took; the cell grid,
-  // each cell as its piece's letter and its turn in quarter turns (0 to 3),
-  // north at the top, the entrance, the exit room and big rooms marked; a
-  // legend; then every piece under "Dungeon" in child order with its kind,
-  // position in the built level and yaw, and the boss room last.
+  // each cell as its piece's letter and its yaw in quarter turns (0 to 3),
+  // north at the top, the entrance, the exit room and big rooms marked. North
+  // is -z and east +x, so the grid shows the level mirrored from how it looks
+  // from above, and a yaw that turns clockwise from above turns
+  // counter-clockwise on the grid. Then a legend; then every piece under
+  // "Dungeon" in child order with its kind, position in the built level and
+  // yaw, and the boss room last.
   static void WriteText(const engine::GameObject& dungeon, const csRuntimeGenerator& driver,
                         std::ostream& out);
 

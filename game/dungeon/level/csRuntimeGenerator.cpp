@@ -8,6 +8,7 @@
 #include "game/dungeon/generator/csRandom.h"
 #include "game/dungeon/worlds/DungeonManager.h"
 #include "platform/base/Enum.h"
+#include "platform/base/Wrapping.h"
 #include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
@@ -135,12 +136,13 @@ bool csRuntimeGenerator::GenerateRuntimeDungeon() {
     }
     if (built) break;
     ++failed;
+    // Seeds near the ends of the 32-bit range wrap round to the other end.
     const int32_t s = random.mSeed;
     if (i == 0 || i % 4 != 0) {
-      seed = s + 1;
+      seed = base::WrappingAdd(s, 1);
       random.Initialize(seed);
     } else {
-      seed = s - 3;
+      seed = base::WrappingSub(s, 3);
       random.Initialize(seed);
       generator->set_RoomCount(generator->m_roomCount - 1);
     }

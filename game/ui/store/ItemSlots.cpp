@@ -1,5 +1,17 @@
 #include "game/ui/store/ItemSlots.h"
 
+#include "platform/engine/content/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(ItemSlots);
+
+void ItemSlots::DeclareMessages(engine::MessageTable& table) {
+  table.Add({{"ShowSlots", &ItemSlots::ShowSlots}});
+}
+
+void ItemSlots::ShowSlots(bool show) {
+  (void)show;
+}
+
 void ItemSlots::EquipConsumable(StoreItem* item, int32_t slot) {
   (void)item;
   (void)slot;

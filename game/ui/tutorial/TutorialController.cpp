@@ -1,6 +1,9 @@
 #include "game/ui/tutorial/TutorialController.h"
 
+#include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/core/Statics.h"
+
+ENGINE_REGISTER_COMPONENT(TutorialController);
 
 namespace {
 
@@ -11,7 +14,15 @@ const engine::StaticsRegistration kReset{"TutorialController", [] {
 
 }  // namespace
 
+void TutorialController::DeclareMessages(engine::MessageTable& table) {
+  table.Add({{"ShowTutorial", &TutorialController::ShowTutorial}});
+}
+
 void TutorialController::UnequipTutorialItems() {}
+
+void TutorialController::ShowTutorial(int32_t step) {
+  (void)step;
+}
 
 void TutorialController::Awake() {
   instance = this;

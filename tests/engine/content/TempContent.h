@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/core/Application.h"
+#include "tests/support/TempFolder.h"
 
 namespace testing_support {
 
@@ -16,12 +17,7 @@ class TempContent {
  protected:
   explicit TempContent(const std::string& project = R"({"tags": ["Untagged", "Player", "DOOR"],
       "layers": ["Default", "", "", "", "", "", "", "", "Player"], "scenes": []})")
-      : previous_(engine::Application::dataPath()) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "dungeon-content-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-      throw std::runtime_error("cannot make a temporary folder");
-    folder_ = pattern;
+      : previous_(engine::Application::dataPath()), folder_(MakeTempFolder("dungeon-content")) {
     engine::Application::set_dataPath(folder_);
     Write("project.json", project);
   }

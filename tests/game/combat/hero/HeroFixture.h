@@ -7,8 +7,10 @@
 
 #include "game/combat/hero/CameraRelativeControl.h"
 #include "game/combat/hero/PlayerController.h"
+#include "game/combat/hero/TextOverlay.h"
 #include "game/combat/skills/SkillController.h"
 #include "game/combat/stats/StatController.h"
+#include "game/core/hub/Globals.h"
 #include "game/ui/controls/UIButtonExtended.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/media/Animation.h"
@@ -44,6 +46,7 @@ class HeroFixture : public testing_support::RuntimeFixture {
   PlayerController* MakeHero(Clips clips,
                              const std::function<void(engine::GameObject&)>& beforeWake) {
     using engine::GameObject;
+    MakeHub();
     lifeBar = GameObject::Create("PlayerLifeBar")->AddComponent<UISlider>();
     manaBar = GameObject::Create("PlayerManaBar")->AddComponent<UISlider>();
     tint = GameObject::Create("DamageScreenEffect")->AddComponent<UISprite>();
@@ -91,10 +94,26 @@ class HeroFixture : public testing_support::RuntimeFixture {
     return player;
   }
 
+  // The game scene's hub as the hero meets it: its statics, the overlay and the
+  // labels; it never wakes, so it builds no level and no pools.
+  void MakeHub() {
+    using engine::GameObject;
+    if (Globals::m_instance) return;
+    GameObject* overlayObject = GameObject::Create("TextOverlay");
+    overlay = overlayObject->AddComponent<TextOverlay>();
+    GameObject* hubObject = GameObject::Create("_Main Camera");
+    hubObject->SetActive(false);
+    hub = hubObject->AddComponent<Globals>();
+    hub->textOverlay = overlayObject;
+    Globals::m_instance = hub;
+  }
+
   void HoldAttack(bool held) { attackButton->OnPress(held); }
   void HoldDefence(bool held) { defenceButton->OnPress(held); }
   float Hp() const { return stats->GetStatValue(StatType::Hp); }
 
+  Globals* hub = nullptr;
+  TextOverlay* overlay = nullptr;
   engine::GameObject* hero = nullptr;
   PlayerController* player = nullptr;
   StatController* stats = nullptr;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -62,26 +64,33 @@ class BuildDriverTest : public LevelTest {
   csRuntimeGenerator* recordedDriver = nullptr;
 };
 
+// Seeds next to the ends of the 32-bit range wrap round to the other end.
 TEST_F(BuildDriverTest, TriesFollowTheSeedAndRoomSchedule) {
-  Choose(1, 1);
-  Level(1, 1).fixedSeed = 100;
-  Level(1, 1).rooms = 10;
-  RecordingBuilder* recording = Recording();
-  recording->succeedOn = 28;
-  recordedDriver->GenerateRuntimeDungeon();
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+  for (const int32_t s0 : {100, kTop - 2, kTop}) {
+    SCOPED_TRACE(s0);
+    Choose(1, 1);
+    Level(1, 1).fixedSeed = s0;
+    Level(1, 1).rooms = 10;
+    RecordingBuilder* recording = Recording();
+    recording->succeedOn = 28;
+    recordedDriver->GenerateRuntimeDungeon();
 
-  std::vector<std::pair<int32_t, int32_t>> expected = {{100, 10}};
-  for (int k = 0; expected.size() < 28; ++k) {
-    for (int j = 1; j <= 4 && expected.size() < 28; ++j) {
-      expected.emplace_back(100 + j, std::max(1, 10 - k));
+    std::vector<std::pair<int32_t, int32_t>> expected = {{s0, 10}};
+    for (int k = 0; expected.size() < 28; ++k) {
+      for (int j = 1; j <= 4 && expected.size() < 28; ++j) {
+        // Narrowing keeps the low 32 bits.
+        expected.emplace_back(static_cast<int32_t>(int64_t{s0} + j), std::max(1, 10 - k));
+      }
     }
-  }
-  EXPECT_EQ(recording->tries, expected);
-  EXPECT_EQ(recordedDriver->TriesTaken(), 28);
-  // Try 28 may or may not make a level of that map; the room count is back
-  // to the level's either way once a level stands.
-  if (recordedDriver->LevelBuilt()) {
-    EXPECT_EQ(recording->GetComponent<coDungeonGenerator>()->RoomCount(), 10);
+    EXPECT_EQ(recording->tries, expected);
+    EXPECT_EQ(recordedDriver->TriesTaken(), 28);
+    // Try 28 may or may not make a level of that map; the room count is back
+    // to the level's either way once a level stands.
+    if (recordedDriver->LevelBuilt()) {
+      EXPECT_EQ(recording->GetComponent<coDungeonGenerator>()->RoomCount(), 10);
+    }
+    engine::Object::DestroyImmediate(recording->gameObject());
   }
 }
 

@@ -1,5 +1,8 @@
+#include <cmath>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/dungeon/level/LevelText.h"
@@ -134,6 +137,63 @@ TEST_F(LevelBuildTest, PrintRefusesAMissingLevelAndALevelWithoutSeed) {
   std::ostringstream out2, err2;
   EXPECT_EQ(LevelText::Print(1, 1, nullptr, out2, err2), 1);
   EXPECT_NE(err2.str().find("has no fixed seed"), std::string::npos);
+}
+
+TEST_F(LevelBuildTest, PrintReportsWhatTheGeneratorRefuses) {
+  DungeonManager::worlds.at(0).dungeons.at(0).size = coDungeonGenerator::enDungeonSize{0};
+  std::ostringstream out, err;
+  EXPECT_EQ(LevelText::Print(0, 0, nullptr, out, err), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_TRUE(err.str().starts_with("no level from seed 20: ")) << err.str();
+}
+
+// The digit beside each piece on the grid counts its yaw in quarter turns; the
+// legend says which way that turns the piece as the grid shows it.
+TEST_F(LevelBuildTest, LegendSaysWhichWayTheDigitTurnsOnTheGrid) {
+  ASSERT_TRUE(Build(2, 4, 77));
+  std::ostringstream out;
+  LevelText::WriteText(*dungeon, *driver, out);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("quarter turns, counter-clockwise as drawn here; north is up"),
+            std::string::npos)
+      << text;
+
+  // Grid rows after the heading line and the column numbers: "%3d " and
+  // three characters per cell.
+  std::vector<std::string> rows;
+  std::istringstream lines(text);
+  std::string line;
+  std::getline(lines, line);
+  std::getline(lines, line);
+  while (std::getline(lines, line) && !line.starts_with("legend")) rows.push_back(line);
+
+  int checked = 0;
+  for (const auto& child : dungeon->children()) {
+    const char letter = LevelText::PieceChar(Base(child->name()));
+    if (std::string_view("ILTXE1234b").find(letter) == std::string_view::npos) continue;
+    const engine::Vector3 at = child->transform()->localPosition();
+    const auto x = static_cast<size_t>(std::lround(at.x / 10));
+    const auto y = static_cast<size_t>(std::lround(at.z / 10));
+    ASSERT_LT(y, rows.size());
+    ASSERT_EQ(rows[y].at(4 + x * 3), letter);
+    const int turns = rows[y].at(4 + x * 3 + 1) - '0';
+    // Where the piece's own north (-z, up on the grid) ends up, as (column,
+    // row) steps on the grid.
+    const engine::Vector3 north = child->transform()->rotation() * engine::Vector3(0, 0, -1);
+    int column = static_cast<int>(std::lround(north.x));
+    int row = static_cast<int>(std::lround(north.z));
+    // As many quarter turns back, clockwise as drawn (rows grow downwards),
+    // must bring it up again.
+    for (int i = 0; i < turns; ++i) {
+      const int turned = column;
+      column = -row;
+      row = turned;
+    }
+    EXPECT_EQ(std::make_pair(column, row), std::make_pair(0, -1))
+        << letter << turns << " at " << x << "," << y;
+    ++checked;
+  }
+  EXPECT_GT(checked, 5);
 }
 
 }  // namespace

@@ -307,9 +307,10 @@ TEST_F(DungeonManagerStarsTest, LoadsTheEnemyTemplatesAndAsksTheHubForThePools) 
             (std::vector<std::string>{"PreloadBoss boss_lich", "SetBossAvailable boss_room",
                                       "PreloadEnemies 2 0", "InitChests 7"}));
   ASSERT_EQ(DungeonLevelInfo::enemiesPrefabs.size(), 2u);
-  // No such templates are installed: the entries stay empty.
-  EXPECT_FALSE(DungeonLevelInfo::enemiesPrefabs[0][0]);
-  EXPECT_FALSE(DungeonLevelInfo::enemiesPrefabs[0][1]);
+  ASSERT_EQ(DungeonLevelInfo::enemiesPrefabs[0].size(), 2u);
+  EXPECT_EQ(DungeonLevelInfo::enemiesPrefabs[0][0]->name(), "goblin");
+  EXPECT_EQ(DungeonLevelInfo::enemiesPrefabs[0][1]->name(), "orc");
+  EXPECT_TRUE(DungeonLevelInfo::enemiesPrefabs[1].empty());
 }
 
 TEST_F(DungeonManagerStarsTest, ABossDeathOpensThePortalOfTheBossRoom) {
