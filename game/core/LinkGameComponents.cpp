@@ -2,13 +2,28 @@
 
 #include "game/combat/enemies/Arrow.h"
 #include "game/combat/enemies/EnemySpawnPoint.h"
+#include "game/combat/enemies/EnemyWeaponCollision.h"
 #include "game/combat/enemies/enemy01.h"
+#include "game/combat/hero/Armor.h"
+#include "game/combat/hero/AttachCamera.h"
+#include "game/combat/hero/CameraRelativeControl.h"
+#include "game/combat/hero/CameraRelativeControlMP.h"
+#include "game/combat/hero/CameraShake.h"
+#include "game/combat/hero/CheckPlayerBehind.h"
 #include "game/combat/hero/ItemBuffs.h"
+#include "game/combat/hero/MovementScript.h"
 #include "game/combat/hero/Pickup.h"
 #include "game/combat/hero/PlayerController.h"
+#include "game/combat/hero/PlayerControllerMP.h"
 #include "game/combat/hero/SmoothFollow.h"
+#include "game/combat/hero/SmoothFollowMP.h"
+#include "game/combat/hero/SmoothFollowold.h"
 #include "game/combat/hero/TextOverlay.h"
+#include "game/combat/hero/Weapon.h"
+#include "game/combat/hero/WeaponMP.h"
 #include "game/combat/skills/Skill.h"
+#include "game/combat/skills/SkillController.h"
+#include "game/combat/stats/StatController.h"
 #include "game/core/Profile.h"
 #include "game/core/boot/InitPlugins.h"
 #include "game/core/boot/MultiplayerServiceTest.h"
@@ -23,6 +38,7 @@
 #include "game/dungeon/modes/SurvivalManager.h"
 #include "game/dungeon/modes/TournamentManager.h"
 #include "game/ui/controls/LabelDebugger.h"
+#include "game/ui/controls/UIButtonExtended.h"
 #include "game/ui/controls/UIButtonState.h"
 #include "game/ui/screens/EndLevelScreen.h"
 #include "game/ui/store/ItemForge.h"
@@ -44,5 +60,10 @@ void LinkGameComponents() {
                          EnemySpawnPoint, Arrow, SurvivalManager, TournamentManager, Store,
                          StatUpgrade, ItemForge, ItemSlots, TutorialController, EndLevelScreen,
                          UIButtonState, LabelDebugger>();
+  // The hero's.
+  engine::LinkComponents<StatController, PlayerControllerMP, CameraRelativeControl,
+                         CameraRelativeControlMP, MovementScript, Weapon, WeaponMP, Armor,
+                         SkillController, SmoothFollowMP, SmoothFollowold, AttachCamera,
+                         CameraShake, CheckPlayerBehind, UIButtonExtended, EnemyWeaponCollision>();
   engine::LinkDataAssets<FreeChestDropData>();
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include "platform/base/Enum.h"
+#include "platform/engine/content/FieldTable.h"
 
 // A price in one currency. Prices built in code (tournament costs and rewards,
 // survival revives) use the two-value constructor; the ones on item cards come
@@ -17,7 +22,18 @@ class ItemCost {
   constexpr ItemCost(int32_t _cost, CURRENCY_TYPE _currency) : cost(_cost), currency(_currency) {}
 
   ItemCost Clone() const { return *this; }
+
+  static void DeclareFields(engine::FieldTable& fields) {
+    fields.Add("cost", &ItemCost::cost);
+    fields.Add("currency", &ItemCost::currency);
+  }
 };
+
+inline constexpr std::array<base::EnumMember, 2> kCurrencyTypeNames{{{0, "Gold"}, {1, "Gem"}}};
+
+inline std::span<const base::EnumMember> EnumMembers(ItemCost::CURRENCY_TYPE) {
+  return kCurrencyTypeNames;
+}
 
 // The currency's member name ("Gold", "Gem"), which analytics events carry as
 // text; a value that is no member prints as its number.

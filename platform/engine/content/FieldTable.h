@@ -25,6 +25,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/engine/media/Material.h"
 
 namespace engine {
 
@@ -194,6 +195,8 @@ Json WriteFields(const Object& target, const TypeInfo& type);
 
 namespace detail {
 
+// A material field names its resource path (Resources::LoadMaterial); null is none.
+std::shared_ptr<Material> ReadMaterial(const Json& value, FieldReader& reader);
 void ReadFloats(float* out, size_t count, const Json& value, FieldReader& reader);
 Json WriteFloats(const float* values, size_t count);
 // The object a reference names: a path within the file, or a template by path.
@@ -340,6 +343,8 @@ void ReadField(T& out, const Json& value, FieldReader& reader) {
     reader.field = field;
     // Deferred references point into the elements: the buffer moves over whole.
     out = std::move(read);
+  } else if constexpr (std::is_same_v<T, std::shared_ptr<Material>>) {
+    out = detail::ReadMaterial(value, reader);
   } else if constexpr (detail::IsRef<T>::value) {
     detail::ReadRef(out, value, reader);
   } else if constexpr (detail::Record<T>) {
@@ -368,6 +373,8 @@ Json WriteField(const T& value) {
     Json list = Json::array();
     for (const auto& each : value) list.push_back(WriteField(each));
     return list;
+  } else if constexpr (std::is_same_v<T, std::shared_ptr<Material>>) {
+    return value == nullptr ? Json(nullptr) : Json(value->name());
   } else if constexpr (detail::IsRef<T>::value) {
     // A handle has no text form of its own; it is written as the object's id.
     auto* target = value.get();
