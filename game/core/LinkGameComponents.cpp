@@ -1,6 +1,13 @@
 #include "game/core/LinkGameComponents.h"
 
 #include "game/combat/enemies/Arrow.h"
+#include "game/combat/enemies/EnemyBehaviour.h"
+#include "game/combat/enemies/EnemyConfig.h"
+#include "game/combat/enemies/EnemyForwardHit.h"
+#include "game/combat/enemies/EnemyLifeBar.h"
+#include "game/combat/enemies/EnemyManager.h"
+#include "game/combat/enemies/EnemyRagBodyPart.h"
+#include "game/combat/enemies/EnemyRagdollController.h"
 #include "game/combat/enemies/EnemySpawnPoint.h"
 #include "game/combat/enemies/EnemyWeaponCollision.h"
 #include "game/combat/enemies/enemy01.h"
@@ -65,5 +72,8 @@ void LinkGameComponents() {
                          CameraRelativeControlMP, MovementScript, Weapon, WeaponMP, Armor,
                          SkillController, SmoothFollowMP, SmoothFollowold, AttachCamera,
                          CameraShake, CheckPlayerBehind, UIButtonExtended, EnemyWeaponCollision>();
+  // The enemies'.
+  engine::LinkComponents<EnemyConfig, EnemyBehaviour, EnemyForwardHit, EnemyRagBodyPart,
+                         EnemyRagdollController, EnemyLifeBar, EnemyManager>();
   engine::LinkDataAssets<FreeChestDropData>();
 }
