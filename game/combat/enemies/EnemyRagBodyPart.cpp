@@ -9,6 +9,9 @@ ENGINE_REGISTER_COMPONENT(EnemyRagBodyPart);
 void EnemyRagBodyPart::Awake() {
   m_col = GetComponent<engine::Collider>();
   m_rigid = GetComponent<engine::Rigidbody>();
+  // The template's flag holds from the start: a resting part's collider is off
+  // and its body kinematic before any death switches them.
+  set_enabled(enabled());
 }
 
 void EnemyRagBodyPart::set_enabled(bool value) {
