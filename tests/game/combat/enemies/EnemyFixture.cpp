@@ -6,6 +6,7 @@
 #include "platform/engine/content/Resources.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Random.h"
+#include "platform/engine/physics/BoxCollider.h"
 
 namespace enemy_test {
 
@@ -24,6 +25,15 @@ EnemyFixture::EnemyFixture() {
   player->life = stats.GetStatEntry(StatType::Hp);
   player->armor = nullptr;
   player->minimumReceivedDamage = 0.0f;
+  // An open floor: the level the scene builds stays out of the way.
+  if (engine::GameObject* dungeon = engine::GameObject::Find("Dungeon")) {
+    for (const auto& child : dungeon->children()) child->SetActive(false);
+  }
+  engine::GameObject* floor = engine::GameObject::Create("floor");
+  floor->set_tag("Floor collider");
+  auto* ground = floor->AddComponent<engine::BoxCollider>();
+  ground->set_center(engine::Vector3(0, -0.5f, 0));
+  ground->set_size(engine::Vector3(400, 1, 400));
   hero->transform()->set_position(engine::Vector3::zero());
   hero->transform()->set_rotation(engine::Quaternion::identity());
   ClearLog();
