@@ -65,8 +65,8 @@ bool Pickup::ApplyPickup() {
     case PickupType::Gem: {
       const int32_t m = Constants::ZQ_VERSION ? Constants::ZQ_VERSION_AQUIRED_GEM_MULTIPLIER : 1;
       Globals::AddGem(m * m_amount, true);
-      services::GameAnalytics::NewResourceEvent(
-          services::GameAnalytics::ResourceFlowType::Source, ToString(ItemCost::CURRENCY_TYPE::Gem),
+      services::GameAnalytics::Current().NewResourceEvent(
+          services::ResourceFlowType::Source, ToString(ItemCost::CURRENCY_TYPE::Gem),
           static_cast<float>(m * m_amount), "BossKill", "Gem");
       break;
     }

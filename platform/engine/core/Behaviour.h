@@ -56,6 +56,14 @@ class Behaviour : public Component {
   virtual void OnControllerColliderHit(ControllerColliderHit* hit) { (void)hit; }
   virtual void OnBecameVisible() {}
   virtual void OnBecameInvisible() {}
+  // The pointer (the mouse, or a touch on a phone) came onto a collider of this
+  // object, as seen through the main camera.
+  virtual void OnMouseEnter() {}
+  // Around the rendering of a camera on this object, in the draw pass.
+  virtual void OnPreRender() {}
+  virtual void OnPostRender() {}
+  // In the editor only, where the scene view draws; see engine::Gizmos.
+  virtual void OnDrawGizmos() {}
 
   // "Start" is also a message, so that code can restart a behaviour's start.
   static void DeclareMessages(MessageTable& table);

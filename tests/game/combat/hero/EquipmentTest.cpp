@@ -212,6 +212,16 @@ TEST_F(EquipmentTest, BuffsHealByModeAndComeOffOnlyAtTheirLevel) {
   EXPECT_EQ(stats->GetStatValue(StatType::Damage), 15.0f);
 }
 
+TEST_F(EquipmentTest, AnItemWithoutAHeroAddsNothing) {
+  GameObject* loose = GameObject::Create("loose");
+  auto* buffs = loose->AddComponent<ItemBuffs>();
+  buffs->buffsByLevel.push_back(
+      StatModifierByLevel(StatType::Damage, StatModifierType::Additive, {1, 2, 3, 4, 5}));
+  buffs->ActivateStatMods(1);
+  buffs->DeactivateStatMods(1);
+  EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
 TEST_F(EquipmentTest, AHitFlashRestoresEvenWhenCutShort) {
   Build();
   engine::Renderer* own = armours[0]->GetComponent<engine::Renderer>();

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "game/core/Profile.h"
 #include "game/core/hub/Globals.h"
 #include "game/services/progress/AchievementsManager.h"
@@ -17,9 +21,33 @@ namespace {
 
 using engine::GameObject;
 
+// Keeps the resource events it is given.
+class RecordingAnalytics : public services::GameAnalytics {
+ public:
+  struct Resource {
+    services::ResourceFlowType flow;
+    std::string currency;
+    float amount;
+    std::string itemType;
+    std::string itemId;
+  };
+  void Initialize(const std::string&, const std::string&) override {}
+  void NewProgressionEvent(services::ProgressionStatus, const std::string&, const std::string&,
+                           const std::string&) override {}
+  void NewResourceEvent(services::ResourceFlowType flow, const std::string& currency, float amount,
+                        const std::string& itemType, const std::string& itemId) override {
+    resources.push_back({flow, currency, amount, itemType, itemId});
+  }
+  void NewErrorEvent(services::ErrorSeverity, const std::string&) override {}
+  std::vector<Resource> resources;
+};
+
 class PickupTest : public HeroFixture {
  protected:
   void SetUp() override {
+    auto recorder = std::make_unique<RecordingAnalytics>();
+    analytics = recorder.get();
+    services::GameAnalytics::Install(std::move(recorder));
     GameObject::Create("Achievements")->AddComponent<AchievementsManager>()->Initialize();
     GameObject::Create("ChallengeManager")->AddComponent<ChallengeManager>();
     MakeHero();
@@ -37,6 +65,7 @@ class PickupTest : public HeroFixture {
     return pickup;
   }
 
+  RecordingAnalytics* analytics = nullptr;
   engine::Collider* heroCollider = nullptr;
   engine::Rigidbody* rigid = nullptr;
 };
@@ -83,7 +112,7 @@ TEST_F(PickupTest, HealthHealsByTheTemplatesAmountAndGemsAreReported) {
   bossChest->Init(3);
   bossChest->OnTriggerEnter(heroCollider);
   EXPECT_EQ(Profile::gem(), gems + 3);
-  const auto& events = services::GameAnalytics::resourceEvents();
+  const auto& events = analytics->resources;
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].currency, "Gem");
   EXPECT_EQ(events[0].amount, 3.0f);
