@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "game/combat/enemies/enemy01.h"
+#include "game/combat/DamageInfo.h"
 #include "game/combat/hero/CameraRelativeControl.h"
 #include "game/combat/hero/CameraShake.h"
 #include "game/combat/hero/PlayerController.h"
@@ -51,6 +51,16 @@ class Closer : public engine::Behaviour {
     to.y = 0;
     body->SimpleMove(to.magnitude() > 1.2f ? to.normalized() * 3.0f : engine::Vector3::zero());
   }
+};
+
+// Counts the hits the hero's blade deals it.
+class HitCount : public engine::Behaviour {
+  ENGINE_COMPONENT(HitCount, engine::Behaviour)
+
+ public:
+  static void DeclareMessages(engine::MessageTable& table) { table.Add({{"Hit", &HitCount::Hit}}); }
+  void Hit(DamageInfo) { ++hits; }
+  int64_t hits = 0;
 };
 
 void Largest(int32_t& world, int32_t& level) {
@@ -168,7 +178,7 @@ void HeroFrameOnTheLargestLevel(benchmark::State& state) {
     auto* body = enemy->AddComponent<engine::CharacterController>();
     body->set_radius(0.4f);
     body->set_height(1.8f);
-    enemy->AddComponent<enemy01>()->life = 1e9f;
+    enemy->AddComponent<HitCount>();
     enemy->AddComponent<Closer>()->hero = hero->transform();
   }
   GameObject* camera = GameObject::Create("_Main Camera");
@@ -183,7 +193,7 @@ void HeroFrameOnTheLargestLevel(benchmark::State& state) {
     benchmark::DoNotOptimize(player->state);
   }
   for (GameObject* go : GameObject::FindGameObjectsWithTag("Enemy")) {
-    hits += static_cast<int64_t>(go->GetComponent<enemy01>()->hits.size());
+    hits += go->GetComponent<HitCount>()->hits;
   }
   state.counters["hits_dealt"] = static_cast<double>(hits);
   state.SetLabel("world " + std::to_string(world + 1) + " level " + std::to_string(level + 1) +

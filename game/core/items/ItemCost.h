@@ -6,7 +6,10 @@
 #include <string>
 
 #include "platform/base/Enum.h"
-#include "platform/engine/content/FieldTable.h"
+
+namespace engine {
+class FieldTable;
+}
 
 // A price in one currency. Prices built in code (tournament costs and rewards,
 // survival revives) use the two-value constructor; the ones on item cards come
@@ -23,18 +26,14 @@ class ItemCost {
 
   ItemCost Clone() const { return *this; }
 
-  static void DeclareFields(engine::FieldTable& fields) {
-    fields.Add("cost", &ItemCost::cost);
-    fields.Add("currency", &ItemCost::currency);
-  }
+  static void DeclareFields(engine::FieldTable& fields);
 };
-
-inline constexpr std::array<base::EnumMember, 2> kCurrencyTypeNames{{{0, "Gold"}, {1, "Gem"}}};
-
-inline std::span<const base::EnumMember> EnumMembers(ItemCost::CURRENCY_TYPE) {
-  return kCurrencyTypeNames;
-}
 
 // The currency's member name ("Gold", "Gem"), which analytics events carry as
 // text; a value that is no member prints as its number.
 std::string ToString(ItemCost::CURRENCY_TYPE currency);
+
+inline std::span<const base::EnumMember> EnumMembers(ItemCost::CURRENCY_TYPE) {
+  static constexpr std::array<base::EnumMember, 2> kNames{{{0, "Gold"}, {1, "Gem"}}};
+  return kNames;
+}
