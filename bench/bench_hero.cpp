@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/combat/DamageInfo.h"
+#include "game/combat/enemies/enemy01.h"
 #include "game/combat/hero/CameraRelativeControl.h"
 #include "game/combat/hero/CameraShake.h"
 #include "game/combat/hero/PlayerController.h"
@@ -20,6 +21,7 @@
 #include "game/dungeon/level/csRuntimeGenerator.h"
 #include "game/dungeon/worlds/DungeonManager.h"
 #include "game/ui/controls/UIButtonExtended.h"
+#include "platform/engine/content/Resources.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Runtime.h"
@@ -142,13 +144,13 @@ GameObject* MakeHero(const engine::Vector3& at) {
   return hero;
 }
 
-void HeroFrameOnTheLargestLevel(benchmark::State& state) {
-  engine::Debug::SetEcho(false);
-  engine::Runtime runtime;
+// The largest level built, with the hero at its start point; the world and
+// level for the label. None when the level does not build.
+GameObject* BuildLargestLevel(benchmark::State& state, engine::Vector3& start, std::string& label) {
   GameObject* dungeon = LevelPieces::MakeDungeon();
   if (dungeon == nullptr) {
     state.SkipWithError("level piece templates missing");
-    return;
+    return nullptr;
   }
   auto* driver = dungeon->GetComponent<csRuntimeGenerator>();
   driver->Initialize();
@@ -162,11 +164,22 @@ void HeroFrameOnTheLargestLevel(benchmark::State& state) {
       .fixedSeed = 1;
   if (!driver->GenerateRuntimeDungeon()) {
     state.SkipWithError("the level did not build");
-    return;
+    return nullptr;
   }
   GameObject* bare = GameObject::FindWithTag("Player");
-  const engine::Vector3 start = bare->transform()->position();
+  start = bare->transform()->position();
   engine::Object::DestroyImmediate(bare);
+  label = "world " + std::to_string(world + 1) + " level " + std::to_string(level + 1) +
+          ", pieces " + std::to_string(dungeon->children().size());
+  return dungeon;
+}
+
+void HeroFrameOnTheLargestLevel(benchmark::State& state) {
+  engine::Debug::SetEcho(false);
+  engine::Runtime runtime;
+  engine::Vector3 start;
+  std::string label;
+  if (BuildLargestLevel(state, start, label) == nullptr) return;
   GameObject* hero = MakeHero(start + engine::Vector3(0, 0.1f, 0));
   for (int i = 0; i < 12; ++i) {
     GameObject* enemy = GameObject::Create("enemy");
@@ -196,10 +209,56 @@ void HeroFrameOnTheLargestLevel(benchmark::State& state) {
     hits += go->GetComponent<HitCount>()->hits;
   }
   state.counters["hits_dealt"] = static_cast<double>(hits);
-  state.SetLabel("world " + std::to_string(world + 1) + " level " + std::to_string(level + 1) +
-                 ", pieces " + std::to_string(dungeon->children().size()));
+  state.SetLabel(label);
 }
 BENCHMARK(HeroFrameOnTheLargestLevel)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// One frame of the largest level with 30 enemies of the installed templates,
+// set up by "Init", chasing and attacking the hero, who swings back without
+// hurting them (its damage is below their armour).
+void EnemiesFrameOnTheLargestLevel(benchmark::State& state) {
+  engine::Debug::SetEcho(false);
+  engine::Runtime runtime;
+  engine::Vector3 start;
+  std::string label;
+  if (BuildLargestLevel(state, start, label) == nullptr) return;
+  GameObject* hero = MakeHero(start + engine::Vector3(0, 0.1f, 0));
+  GameObject* camera = GameObject::Create("_Main Camera");
+  camera->AddComponent<SmoothFollow>();
+  camera->AddComponent<CameraShake>();
+  const char* kinds[] = {"skeleton",    "zombie",          "orc",
+                         "dark_knight", "skeleton_archer", "goblin_shaman"};
+  for (int i = 0; i < 30; ++i) {
+    GameObject* prefab = engine::Resources::Load(std::string("Prefabs/") + kinds[i % 6]);
+    if (prefab == nullptr) {
+      state.SkipWithError("enemy templates missing");
+      return;
+    }
+    const float angle = static_cast<float>(i) * 12.0f * engine::Mathf::Deg2Rad;
+    const float radius = 3.0f + static_cast<float>(i % 3) * 2.0f;
+    GameObject* enemy = engine::Instantiate(*prefab);
+    enemy->transform()->set_position(
+        start + engine::Vector3(std::cos(angle) * radius, 0.4f, std::sin(angle) * radius));
+    enemy->SendMessage("Init");
+  }
+  for (int i = 0; i < 180; ++i) engine::MainLoop::Step(1.0 / 60.0);  // spawned, closing in
+  int64_t frames = 0;
+  for (auto _ : state) {
+    engine::MainLoop::Step(1.0 / 60.0);
+    ++frames;
+  }
+  int attacking = 0;
+  for (const enemy01* enemy : engine::FindObjectsOfType<enemy01>()) {
+    attacking += enemy->state == STATE::ATTACK || enemy->state == STATE::ATTACK_IDLE ? 1 : 0;
+  }
+  state.counters["attacking"] = attacking;
+  state.counters["hero_life"] = hero->GetComponent<PlayerController>()->life->CurrentValue;
+  state.SetLabel(label);
+}
+BENCHMARK(EnemiesFrameOnTheLargestLevel)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
