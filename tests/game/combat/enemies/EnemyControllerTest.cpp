@@ -11,6 +11,7 @@
 #include "game/combat/enemies/EnemyBehaviour.h"
 #include "game/combat/enemies/EnemyConfig.h"
 #include "game/combat/enemies/EnemyLifeBar.h"
+#include "game/combat/enemies/EnemyRagdollController.h"
 #include "game/combat/enemies/EnemySpawnPoint.h"
 #include "game/combat/enemies/EnemyWeaponCollision.h"
 #include "game/combat/enemies/enemy01.h"
