@@ -13,6 +13,9 @@ void SkillController::DeclareMessages(engine::MessageTable& table) {
       {"EnemyHasBeenHit", &SkillController::EnemyHasBeenHit},
       {"BlockSkills", &SkillController::BlockSkills},
       {"CheckSkillButtons", &SkillController::CheckSkillButtons},
+      {"EnemiesReceiver", &SkillController::EnemiesReceiver},
+      {"BossReceiver", &SkillController::BossReceiver},
+      {"BossRemover", &SkillController::BossRemover},
   });
 }
 

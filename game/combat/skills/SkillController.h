@@ -31,6 +31,15 @@ class SkillController : public engine::Behaviour {
   int32_t enemiesHit = 0;
   bool skillsBlocked = false;
 
+  // The hub's on-screen enemy slots (the array itself, which the hub keeps
+  // filling) and the level's boss while it is in play.
+  std::vector<engine::Ref<engine::GameObject>>* enemies = nullptr;
+  engine::Ref<engine::GameObject> boss;
+
+  void EnemiesReceiver(std::vector<engine::Ref<engine::GameObject>>& slots) { enemies = &slots; }
+  void BossReceiver(engine::GameObject* newBoss) { boss = newBoss; }
+  void BossRemover() { boss = nullptr; }
+
   void EnemyHasBeenHit() { ++enemiesHit; }
   void BlockSkills(bool blocked) { skillsBlocked = blocked; }
   // With no slot filled yet, no button can be used: each gets "Enable" false.
