@@ -5,6 +5,7 @@
 #include "game/core/Constants.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Statics.h"
+#include "platform/widgets/Localization.h"
 
 namespace {
 
@@ -73,4 +74,45 @@ void PopUpManager::Hide() {
   timeout = 0.0f;
   gameObject()->SetActive(false);
   inScreen = false;
+}
+
+void PopUpManager::ShowChallengeMessage(const std::string& c_title, const std::string& c_message,
+                                        PopUpButtons c_buttonsToShow,
+                                        std::shared_ptr<ButtonAction> c_action,
+                                        const std::string& c_objective, int32_t c_reward,
+                                        int32_t /*c_rType*/) {
+  Show(c_title, c_message, c_buttonsToShow, std::move(c_action), nullptr, 0.0f);
+  shownMessage_ += " " + c_objective + " " + std::to_string(c_reward);
+}
+
+void PopUpManager::ShowBuyStarterPack() {
+  Show(Localization::Get("STR_STARTERPACK_TITLE"), Localization::Get("STR_STARTERPACK_MESSAGE"),
+       PopUpButtons::STARTERPACK, nullptr, nullptr, 0.0f);
+}
+
+void PopUpManager::BuyProductPopup() {
+  Show(Localization::Get("STR_IAP_TITLE"), Localization::Get("STR_IAP_PROCESSING"),
+       PopUpButtons::NONE, nullptr, nullptr, 0.0f);
+}
+
+void PopUpManager::PurchasedSucessPopup() {
+  Show(Localization::Get("STR_IAP_SUCCESS_TITLE"), Localization::Get("STR_IAP_SUCCESS"),
+       PopUpButtons::YES, nullptr, nullptr, 0.0f);
+  if (engine::GameObject* hub = engine::GameObject::Find("_Main Camera")) {
+    hub->SendMessage("UpdateGoldUI", engine::SendMessageOptions::DontRequireReceiver);
+  }
+}
+
+void PopUpManager::PurchasedFailedPopup(const std::string& /*errorCode*/) {
+  Show(Localization::Get("STR_IAP_FAIL_TITLE"), Localization::Get("STR_IAP_FAIL"),
+       PopUpButtons::YES, nullptr, nullptr, 0.0f);
+}
+
+void PopUpManager::Dismiss() {
+  const std::shared_ptr<ButtonAction> answer = actionCancel;
+  Hide();
+  if (answer && answer->target) {
+    answer->parameters.Send(*answer->target, answer->method,
+                            engine::SendMessageOptions::RequireReceiver);
+  }
 }
