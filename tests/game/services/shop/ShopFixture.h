@@ -10,6 +10,7 @@
 #include "game/services/shop/ProductData.h"
 #include "game/ui/popup/PopUpManager.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/services/store/LocalStore.h"
 #include "tests/support/RuntimeFixture.h"
 
