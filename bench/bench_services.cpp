@@ -20,6 +20,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Runtime.h"
+#include "platform/engine/core/Statics.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/services/store/LocalStore.h"
 
@@ -49,7 +50,9 @@ class Folder {
 
 void Purchase(benchmark::State& state, const std::filesystem::path& base) {
   LinkGameComponents();
+  engine::Statics::ResetAll();
   engine::Debug::SetEcho(false);
+  engine::Debug::StartCapture();
   Folder folder(base);
   if (!folder.ok()) {
     state.SkipWithError("no temporary folder");
@@ -66,7 +69,8 @@ void Purchase(benchmark::State& state, const std::filesystem::path& base) {
   pack.m_key = pack.m_googleKey = "kx_gold_pack_03";
   shop->m_products = {pack};
   manager->SetActive(true);
-  runtime.Step(kFrame);
+  // The store's start answers in a later frame.
+  for (int i = 0; i < 3; ++i) runtime.Step(kFrame);
   int credits = 0;
   shop->onPurchased.Add([&credits](const std::string&) { ++credits; });
   for (auto _ : state) {
@@ -75,7 +79,15 @@ void Purchase(benchmark::State& state, const std::filesystem::path& base) {
     Profile::BuyIAPItem(ItemCost::CURRENCY_TYPE::Gold, 2, "");
     auto elapsed = std::chrono::steady_clock::now() - start;
     // The store answers in the next frame; that frame is the answer's handling.
-    while (credits == before) {
+    for (int frames = 0; credits == before; ++frames) {
+      if (frames == 600) {
+        const auto& log = engine::Debug::Captured();
+        const std::string why =
+            log.empty() ? std::string("no credit, able to buy ") + (shop->ableToBuy ? "yes" : "no")
+                        : log.back().text;
+        state.SkipWithError(why.c_str());
+        return;
+      }
       const auto frame = std::chrono::steady_clock::now();
       runtime.Step(kFrame);
       if (credits != before) elapsed += std::chrono::steady_clock::now() - frame;

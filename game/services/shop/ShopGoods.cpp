@@ -84,7 +84,11 @@ std::optional<ShopGoods> ShopGoods::Kept(const std::string& key) {
 void ShopGoods::CreditItem(const std::string& id, int32_t qt) {
   if (qt <= 0) return;
   if (const auto stone = ForgeStone(id)) {
-    Profile::AddMaterial(*stone, qt);
+    // Into the wallet, written with the rest of the credit and committed with it.
+    const size_t index = static_cast<size_t>(*stone);
+    int32_t& count = Profile::material().at(index);
+    count = SaturatingAdd(count, qt);
+    PlayerPrefs::SetInt(Profile::PLAYERPREF_MATERIAL_BASE + std::to_string(index), count);
     return;
   }
   StoreItem* card = StoreItem::GetItem(id);

@@ -110,7 +110,8 @@ TEST_F(AchievementSendsTest, AKillStepSurvivesACrashWithoutPayingTwice) {
   PlayerPrefs::SetInt("Achievem.MonsterKillCount", 49);
   PlayerPrefs::Save();
   Start().AddToKey("MonsterKillCount", 1, false, true);
-  // The forge stone's wallet save commits the step with it.
+  // Whatever flush comes next commits the stone and the step together.
+  PlayerPrefs::Save();
   Restart();
   auto* again = engine::GameObject::Create("Achievements")->AddComponent<AchievementsManager>();
   again->Initialize();
