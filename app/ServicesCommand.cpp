@@ -19,10 +19,12 @@
 #include "game/services/progress/AchievementsManager.h"
 #include "game/services/shop/IAP.h"
 #include "game/services/shop/PromoIAP.h"
+#include "game/ui/controls/UIPlayer.h"
 #include "game/ui/popup/PopUpManager.h"
 #include "platform/base/Format.h"
 #include "platform/engine/content/ContentFile.h"
 #include "platform/engine/content/ObjectTreeBuilder.h"
+#include "platform/engine/content/Resources.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
@@ -61,7 +63,9 @@ class Stage {
     auto local = std::make_unique<services::LocalStore>();
     store = local.get();
     services::StoreService::Install(std::move(local));
-    popup_ = engine::GameObject::Create("PopUp")->AddComponent<PopUpManager>();
+    if (engine::GameObject* original = engine::Resources::Load("Prefabs/PopUp")) {
+      engine::Instantiate(*original)->set_name("PopUp");
+    }
     BuildBootObjects(
         {"AchievementsManager", "ChallengeManager", "IABAndroidManager", "Analytics", "PromoIAP"});
     if (AchievementsManager* achievements = AchievementsManager::instance.get()) {
@@ -101,8 +105,8 @@ class Stage {
   }
 
   void Print() {
-    const std::string shown =
-        popup_->inScreen ? popup_->shownTitle() + " | " + popup_->shownMessage() : std::string();
+    const auto view = UIPlayer::Popup();
+    const std::string shown = view ? UIPlayer::Describe(*view) : std::string();
     if (shown != lastPopup_ && !shown.empty()) std::printf("popup: %s\n", shown.c_str());
     lastPopup_ = shown;
     for (const engine::LogEntry& entry : engine::Debug::Captured()) {
@@ -117,7 +121,6 @@ class Stage {
     return made;
   }();
   engine::Runtime runtime_;
-  PopUpManager* popup_ = nullptr;
   std::string lastPopup_;
 };
 

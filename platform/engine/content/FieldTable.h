@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <stdexcept>
@@ -17,6 +19,7 @@
 #include "platform/engine/content/ReferenceMap.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Object.h"
+#include "platform/engine/core/ObjectCast.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/TypeInfo.h"
@@ -25,6 +28,8 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/engine/media/Material.h"
+#include "platform/engine/media/Texture.h"
 
 namespace engine {
 
@@ -75,6 +80,13 @@ struct IsVector<std::vector<T>> : std::true_type {
 };
 
 template <typename T>
+struct IsArray : std::false_type {};
+template <typename T, size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {
+  using Element = T;
+};
+
+template <typename T>
 struct IsRef : std::false_type {};
 template <typename T>
 struct IsRef<Ref<T>> : std::true_type {
@@ -88,15 +100,30 @@ concept NamesMembers = std::is_enum_v<E> && requires(E e) {
   { EnumMembers(e) } -> std::convertible_to<std::span<const base::EnumMember>>;
 };
 
+// A value that reads, writes and re-points itself, for a stored form that is
+// not simply its fields (such as a callback naming an object and a method):
+//   static void ReadContent(T& out, const Json& value, FieldReader& reader);
+//   static Json WriteContent(const T& value);
+//   static void RemapContent(T& value, const ReferenceMap& map);
 template <typename T>
-concept Record = DeclaresFields<T> && !std::is_base_of_v<Object, T>;
+concept ReadsItself = requires(T& out, const T& in, const Json& value, FieldReader& reader,
+                               const ReferenceMap& map) {
+  T::ReadContent(out, value, reader);
+  { T::WriteContent(in) } -> std::convertible_to<Json>;
+  T::RemapContent(out, map);
+};
+
+template <typename T>
+concept Record = DeclaresFields<T> && !std::is_base_of_v<Object, T> && !ReadsItself<T>;
 
 template <typename T>
 constexpr bool HoldsRefs() {
-  if constexpr (IsRef<T>::value) {
+  if constexpr (IsRef<T>::value || ReadsItself<T>) {
     return true;
   } else if constexpr (IsVector<T>::value) {
     return HoldsRefs<typename IsVector<T>::Element>();
+  } else if constexpr (IsArray<T>::value) {
+    return HoldsRefs<typename IsArray<T>::Element>();
   } else if constexpr (Record<T>) {
     return true;  // a record's fields are walked; most hold none, and that costs little
   } else {
@@ -171,7 +198,7 @@ class FieldTable {
   template <typename C>
   static C* Target(void* target) {
     if constexpr (std::is_base_of_v<Object, C>) {
-      C* typed = dynamic_cast<C*>(static_cast<Object*>(target));
+      C* typed = ObjectCast<C>(static_cast<Object*>(target));
       if (typed == nullptr)
         throw std::logic_error("a field was asked of an object of another class");
       return typed;
@@ -194,6 +221,8 @@ Json WriteFields(const Object& target, const TypeInfo& type);
 
 namespace detail {
 
+// A material field names its resource path (Resources::LoadMaterial); null is none.
+std::shared_ptr<Material> ReadMaterial(const Json& value, FieldReader& reader);
 void ReadFloats(float* out, size_t count, const Json& value, FieldReader& reader);
 Json WriteFloats(const float* values, size_t count);
 // The object a reference names: a path within the file, or a template by path.
@@ -347,8 +376,36 @@ void ReadField(T& out, const Json& value, FieldReader& reader) {
     reader.field = field;
     // Deferred references point into the elements: the buffer moves over whole.
     out = std::move(read);
+  } else if constexpr (detail::IsArray<T>::value) {
+    // A list of fixed length: the file gives every entry, so none is left unset by mistake.
+    if (!value.is_array()) {
+      reader.Fail(std::string("expected a list, found ") + detail::JsonKindName(value));
+    }
+    if (value.size() != out.size()) {
+      reader.Fail("expected a list of " + std::to_string(out.size()) + " entries, found " +
+                  std::to_string(value.size()));
+    }
+    const std::string field = reader.field;
+    for (size_t i = 0; i < out.size(); ++i) {
+      reader.field = field + "[" + std::to_string(i) + "]";
+      ReadField(out[i], value[i], reader);
+    }
+    reader.field = field;
+  } else if constexpr (std::is_same_v<T, std::shared_ptr<Texture>>) {
+    // An image is named by its asset name; its pixels are not kept.
+    if (value.is_null()) {
+      out = nullptr;
+    } else if (value.is_string()) {
+      out = std::make_shared<Texture>(Texture{value.get<std::string>(), 0, 0});
+    } else {
+      reader.Fail(std::string("expected a texture's name, found ") + detail::JsonKindName(value));
+    }
+  } else if constexpr (std::is_same_v<T, std::shared_ptr<Material>>) {
+    out = detail::ReadMaterial(value, reader);
   } else if constexpr (detail::IsRef<T>::value) {
     detail::ReadRef(out, value, reader);
+  } else if constexpr (detail::ReadsItself<T>) {
+    T::ReadContent(out, value, reader);
   } else if constexpr (detail::Record<T>) {
     detail::ReadRecord(&out, FieldTable::Of<T>(), value, reader);
   } else {
@@ -371,15 +428,21 @@ Json WriteField(const T& value) {
     return detail::WriteFloats(&value.x, 4);
   } else if constexpr (std::is_same_v<T, Color>) {
     return detail::WriteFloats(&value.r, 4);
-  } else if constexpr (detail::IsVector<T>::value) {
+  } else if constexpr (detail::IsVector<T>::value || detail::IsArray<T>::value) {
     Json list = Json::array();
     for (const auto& each : value) list.push_back(WriteField(each));
     return list;
+  } else if constexpr (std::is_same_v<T, std::shared_ptr<Texture>>) {
+    return value ? Json(value->name) : Json(nullptr);
+  } else if constexpr (std::is_same_v<T, std::shared_ptr<Material>>) {
+    return value == nullptr ? Json(nullptr) : Json(value->name());
   } else if constexpr (detail::IsRef<T>::value) {
     // A handle has no text form of its own; it is written as the object's id.
     auto* target = value.get();
     if (target == nullptr) return Json(nullptr);
     return Json{{"instanceID", target->GetInstanceID()}};
+  } else if constexpr (detail::ReadsItself<T>) {
+    return T::WriteContent(value);
   } else if constexpr (detail::Record<T>) {
     Json object = Json::object();
     for (const FieldTable::Field& field : FieldTable::Of<T>().fields()) {
@@ -395,8 +458,10 @@ template <typename T>
 void RemapField(T& value, const ReferenceMap& map) {
   if constexpr (detail::IsRef<T>::value) {
     value = map.Map(value);
-  } else if constexpr (detail::IsVector<T>::value) {
+  } else if constexpr (detail::IsVector<T>::value || detail::IsArray<T>::value) {
     for (auto& each : value) RemapField(each, map);
+  } else if constexpr (detail::ReadsItself<T>) {
+    T::RemapContent(value, map);
   } else if constexpr (detail::Record<T>) {
     for (const FieldTable::Field& field : FieldTable::Of<T>().fields()) {
       if (field.remap) field.remap(&value, map);

@@ -8,6 +8,7 @@
 namespace engine {
 
 GameObject::GameObject(std::string name) {
+  AddKind(RuntimeKind::GameObject);
   name_ = std::move(name);
 }
 
@@ -64,6 +65,13 @@ void GameObject::BroadcastMessage(std::string_view name, SendMessageOptions opti
 
 void GameObject::SendMessageUpwards(std::string_view name, SendMessageOptions options) {
   Send(name, MessageArg(), options, Reach::Ancestors);
+}
+
+bool GameObject::destroyPending() const {
+  for (const GameObject* go = this; go != nullptr; go = go->parent_) {
+    if (go->destroyDue_) return true;
+  }
+  return false;
 }
 
 GameObject* GameObject::Find(std::string_view name) {

@@ -11,6 +11,7 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Message.h"
 #include "platform/engine/core/Object.h"
+#include "platform/engine/core/ObjectCast.h"
 #include "platform/engine/core/Ref.h"
 
 namespace engine {
@@ -43,6 +44,9 @@ class GameObject final : public Object {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
+  // True once a destroy without delay is queued for this object or a parent:
+  // look-ups by name, tag and type pass over it until it is gone.
+  bool destroyPending() const;
   void SetActive(bool active);
 
   template <typename T, typename... Args>
@@ -57,7 +61,7 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ObjectCast<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -65,7 +69,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = ObjectCast<T>(c.get())) found.push_back(t);
     }
     return found;
   }
@@ -161,6 +165,8 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool destroying_ = false;
   bool destroyQueued_ = false;
+  // A destroy without delay is queued: look-ups no longer see it or its children.
+  bool destroyDue_ = false;
   GameObject* parent_ = nullptr;
   SceneData* scene_ = nullptr;  // for root objects
   size_t listIndex_ = 0;

@@ -59,8 +59,7 @@ TEST_P(PurchaseTable, CreditsOnlyVerifiedPurchasesOncePerTransaction) {
   EXPECT_EQ(SavedGold() - gold, c.gold) << "the credit is on the disk";
   EXPECT_EQ(Profile::gem() - gems, c.gems);
   EXPECT_EQ(Stock("cons_potion_hp"), c.potions);
-  EXPECT_EQ(popup->inScreen ? popup->shownTitle() : "",
-            c.popup.empty() ? "" : Localization::Get(c.popup));
+  EXPECT_EQ(Title(), c.popup.empty() ? "" : Localization::Get(c.popup));
   EXPECT_EQ(store->pending().size(), c.pending);
   if (!c.warning.empty()) {
     EXPECT_THAT(Warnings(), Contains(HasSubstr(c.warning)));
@@ -145,7 +144,7 @@ TEST_F(IAPTest, ALateAnswerPaysItsOwnGoodsAndTheNextOfferIsRefusedMeanwhile) {
   // Armed and refused at once while the first purchase waits.
   shop->gemAmount = 650;
   shop->BuyProduct("kx_gems_pack_06");
-  EXPECT_EQ(popup->shownTitle(), Localization::Get("STR_IAP_FAIL_TITLE"));
+  EXPECT_EQ(Title(), Localization::Get("STR_IAP_FAIL_TITLE"));
   EXPECT_EQ(shop->gemAmount, 0);
   StepSeconds(5.0);
   EXPECT_EQ(Profile::gold() - gold, 11000);
@@ -201,7 +200,7 @@ TEST_F(IAPTest, WithoutNetworkTheShopStartsButEveryPurchaseFails) {
   EXPECT_TRUE(shop->ableToBuy);
   EXPECT_FALSE(IAP::GetPrice("kx_gold_pack_01"));
   BuyGoldPack(0);
-  EXPECT_EQ(popup->shownTitle(), Localization::Get("STR_IAP_FAIL_TITLE"));
+  EXPECT_EQ(Title(), Localization::Get("STR_IAP_FAIL_TITLE"));
 }
 
 TEST_F(IAPTest, PricesComeFromTheStore) {

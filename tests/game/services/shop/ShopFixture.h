@@ -8,7 +8,9 @@
 #include "game/services/progress/ChallengeManager.h"
 #include "game/services/shop/IAP.h"
 #include "game/services/shop/ProductData.h"
+#include "game/ui/controls/UIPlayer.h"
 #include "game/ui/popup/PopUpManager.h"
+#include "platform/engine/content/Resources.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/services/store/LocalStore.h"
@@ -46,7 +48,9 @@ class ShopFixture : public testing_support::RuntimeFixture {
     auto local = std::make_unique<services::LocalStore>();
     store = local.get();
     services::StoreService::Install(std::move(local));
-    popup = engine::GameObject::Create("PopUp")->AddComponent<PopUpManager>();
+    engine::GameObject* copy = engine::Instantiate(*engine::Resources::Load("Prefabs/PopUp"));
+    copy->set_name("PopUp");
+    popup = copy->GetComponent<PopUpManager>();
     engine::GameObject::Create("Achievements")->AddComponent<AchievementsManager>()->Initialize();
     engine::GameObject::Create("ChallengeManager")->AddComponent<ChallengeManager>();
     engine::GameObject* manager = engine::GameObject::Create("IABAndroidManager");
@@ -61,6 +65,12 @@ class ShopFixture : public testing_support::RuntimeFixture {
   void Reboot() {
     Restart();
     Boot();
+  }
+
+  // The popup's title as the player reads it; "" while none shows.
+  static std::string Title() {
+    const auto view = UIPlayer::Popup();
+    return view ? view->title : std::string();
   }
 
   int32_t Stock(const std::string& id) const { return engine::PlayerPrefs::GetInt(id + "_QT", 0); }
