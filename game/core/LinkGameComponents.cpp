@@ -15,6 +15,17 @@
 #include "game/core/hub/Globals.h"
 #include "game/core/items/FreeChestDropData.h"
 #include "game/core/items/ItemUpgrade.h"
+#include "game/dungeon/flow/BossTeleport.h"
+#include "game/dungeon/flow/InitArcade.h"
+#include "game/dungeon/flow/LevelInfo.h"
+#include "game/dungeon/flow/LoadBaseScene.h"
+#include "game/dungeon/flow/LoadLevel.h"
+#include "game/dungeon/flow/NextFloor.h"
+#include "game/dungeon/flow/NextLevel.h"
+#include "game/dungeon/flow/OpenPortal.h"
+#include "game/dungeon/flow/StairsExit.h"
+#include "game/dungeon/flow/StairsExit2.h"
+#include "game/dungeon/flow/WayPoint.h"
 #include "game/dungeon/level/LevelPiecesLoader.h"
 #include "game/dungeon/level/PrefabLightmapData.h"
 #include "game/dungeon/level/coDungeonDecoratorDinky.h"
@@ -44,5 +55,8 @@ void LinkGameComponents() {
                          EnemySpawnPoint, Arrow, SurvivalManager, TournamentManager, Store,
                          StatUpgrade, ItemForge, ItemSlots, TutorialController, EndLevelScreen,
                          UIButtonState, LabelDebugger>();
+  // The level's triggers and the scenes' start hooks.
+  engine::LinkComponents<NextLevel, OpenPortal, BossTeleport, StairsExit, StairsExit2, NextFloor,
+                         WayPoint, LevelInfo, LoadBaseScene, LoadLevel, InitArcade>();
   engine::LinkDataAssets<FreeChestDropData>();
 }

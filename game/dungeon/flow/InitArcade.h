@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+
+class SkillController;
+
+// Switches the game scene to the arcade mode and gives the hero the dash skill.
+// It must start before the hub, which dispatches on the mode when it starts.
+class InitArcade : public engine::Behaviour {
+  ENGINE_COMPONENT(InitArcade, engine::Behaviour)
+
+ public:
+  // The hero's, found when it starts.
+  engine::Ref<SkillController> skillController;
+
+  void Start() override;
+  // Equips the skill of "SkillDash" in the fourth slot (slot 3).
+  void EquipSlam();
+};
