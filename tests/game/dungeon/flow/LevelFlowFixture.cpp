@@ -53,7 +53,7 @@ void LevelFlowFixture::WalkHeroTowards(const engine::Vector3& point, int frames)
     engine::Vector3 step = point - hero().transform()->position();
     step.y = 0.0f;
     const float length = step.magnitude();
-    if (length > 0.1f) controller->Move(step * (0.1f / length));
+    if (length > 0.25f) controller->Move(step * (0.25f / length));
     StepFrames(1);
   }
 }
