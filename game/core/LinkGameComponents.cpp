@@ -16,8 +16,10 @@
 #include "game/core/items/FreeChestDropData.h"
 #include "game/core/items/ItemUpgrade.h"
 #include "game/dungeon/flow/BossTeleport.h"
+#include "game/dungeon/flow/GenerateLevel.h"
 #include "game/dungeon/flow/InitArcade.h"
 #include "game/dungeon/flow/LevelInfo.h"
+#include "game/dungeon/flow/LevelPieceConfig.h"
 #include "game/dungeon/flow/LoadBaseScene.h"
 #include "game/dungeon/flow/LoadLevel.h"
 #include "game/dungeon/flow/NextFloor.h"
@@ -57,6 +59,7 @@ void LinkGameComponents() {
                          UIButtonState, LabelDebugger>();
   // The level's triggers and the scenes' start hooks.
   engine::LinkComponents<NextLevel, OpenPortal, BossTeleport, StairsExit, StairsExit2, NextFloor,
-                         WayPoint, LevelInfo, LoadBaseScene, LoadLevel, InitArcade>();
+                         WayPoint, LevelInfo, LoadBaseScene, LoadLevel, InitArcade, GenerateLevel,
+                         LevelPieceConfig>();
   engine::LinkDataAssets<FreeChestDropData>();
 }
