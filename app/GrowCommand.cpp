@@ -48,7 +48,10 @@ int Grow(const GrowChoice& choice) {
   for (const engine::LogEntry& entry : engine::Debug::Captured()) {
     const bool isError = entry.level == engine::LogLevel::Error;
     error = error || isError;
-    std::printf("%s: %s\n", isError ? "error" : entry.level == engine::LogLevel::Warning ? "warning" : "info",
+    std::printf("%s: %s\n",
+                isError                                    ? "error"
+                : entry.level == engine::LogLevel::Warning ? "warning"
+                                                           : "info",
                 entry.text.c_str());
   }
   if (grower != nullptr) {

@@ -22,14 +22,20 @@ const char* TypeName(engine::PlayerPrefs::Type type) {
   return "?";
 }
 
-// What the player's saved state holds, for when a save looks wrong.
+// What the player's saved state holds, for when a save looks wrong. It only
+// looks: a store that cannot be read is reported and left exactly as it is.
 int ListPrefs() {
-  const std::vector<engine::PlayerPrefs::Entry> entries = engine::PlayerPrefs::Entries();
-  std::printf("%s (%zu keys)\n", engine::Application::persistentDataPath().c_str(), entries.size());
+  const std::string& folder = engine::Application::persistentDataPath();
+  std::vector<engine::PlayerPrefs::Entry> entries;
+  std::string error;
+  if (!engine::PlayerPrefs::ReadSaved(folder, entries, error)) {
+    std::fprintf(stderr, "dungeon prefs: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("%s (%zu keys)\n", folder.c_str(), entries.size());
   for (const auto& entry : entries) {
     std::printf("%-32s %-6s %s\n", entry.key.c_str(), TypeName(entry.type), entry.value.c_str());
   }
-  engine::PlayerPrefs::Close();
   return 0;
 }
 

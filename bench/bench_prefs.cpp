@@ -1,5 +1,7 @@
 // The preference store: the cost of a Save() after one change, which the game
-// pays on most writes, and of reading a thousand keys from a store just opened.
+// pays on most writes (a sync of the log: a save that returned is on the disk),
+// of one that has nothing to commit, and of reading a thousand keys from a
+// store just opened (which checks the whole file).
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -56,6 +58,18 @@ void BM_SaveAfterOneChangedKey(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveAfterOneChangedKey)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// The world map saves its selection every frame, most often unchanged.
+void BM_SaveOfAnUnchangedKey(benchmark::State& state) {
+  SavedStore store;
+  PlayerPrefs::SetInt("bench.key.500", 7);
+  PlayerPrefs::Save();
+  for (auto _ : state) {
+    PlayerPrefs::SetInt("bench.key.500", 7);
+    PlayerPrefs::Save();
+  }
+}
+BENCHMARK(BM_SaveOfAnUnchangedKey)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // Opening is part of the cost: the first read of a run opens the store.
 void BM_OpenAndRead1000Keys(benchmark::State& state) {

@@ -51,8 +51,9 @@ void RoutineHost::TagHost::OnEnable() {
 }
 
 void RoutineHost::StartClearingRoutine(engine::Routine routine, const std::string& tag,
-                                       bool clearOnFinish) {
-  StartRoutine(std::move(routine), tag, [tag, clearOnFinish] {
+                                       bool clearOnFinish, std::function<void()> onFinish) {
+  StartRoutine(std::move(routine), tag, [tag, clearOnFinish, onFinish = std::move(onFinish)] {
+    if (onFinish) onFinish();
     if (!clearOnFinish) return;
     if (RoutineHost* host = Existing()) host->ClearWhenIdle(tag);
   });

@@ -40,7 +40,14 @@ class RoutineHost : public AutoSingleton<RoutineHost> {
   // once no routine under the tag runs any more. An empty tag runs nothing.
   template <std::same_as<bool> Flag>
   static void StartRoutine(engine::Routine routine, const std::string& tag, Flag clearOnFinish) {
-    StartClearingRoutine(std::move(routine), tag, clearOnFinish);
+    StartClearingRoutine(std::move(routine), tag, clearOnFinish, nullptr);
+  }
+  // The same, and calls `onFinish` (if any) when the routine has ended, stopped
+  // under its tag included, before the tag's object is removed.
+  template <std::same_as<bool> Flag>
+  static void StartRoutine(engine::Routine routine, const std::string& tag, Flag clearOnFinish,
+                           std::function<void()> onFinish) {
+    StartClearingRoutine(std::move(routine), tag, clearOnFinish, std::move(onFinish));
   }
   // Runs `routine` under `tag` and calls `onFinish` (if any) when it has ended.
   // An empty tag runs nothing and calls nothing.
@@ -65,7 +72,7 @@ class RoutineHost : public AutoSingleton<RoutineHost> {
   class RunningUnderTag;
 
   static void StartClearingRoutine(engine::Routine routine, const std::string& tag,
-                                   bool clearOnFinish);
+                                   bool clearOnFinish, std::function<void()> onFinish);
   static RoutineHost* Existing() { return hasInstance() ? instance() : nullptr; }
   TagHost* FindTagHost(const std::string& tag) const;
   TagHost* TagHostFor(const std::string& tag);

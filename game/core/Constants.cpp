@@ -120,6 +120,19 @@ std::string Constants::PROMO_URL() {
   return Setting("promo_url");
 }
 
+std::string Constants::ADS_APP_KEY() {
+  return Setting("ads_app_key");
+}
+std::string Constants::GAME_ANALYTICS_GAME_KEY() {
+  return Setting("game_analytics_game_key");
+}
+std::string Constants::GAME_ANALYTICS_SECRET_KEY() {
+  return Setting("game_analytics_secret_key");
+}
+std::string Constants::STORE_RECEIPT_PUBLIC_KEY() {
+  return Setting("store_receipt_public_key");
+}
+
 std::string Constants::WEB_ANALYTICS_ANDROID_ID() {
   return Setting("web_analytics_android_id");
 }

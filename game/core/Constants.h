@@ -278,6 +278,13 @@ class Constants {
 
   // --- Outside services (deployment settings) -------------------------------
 
+  // Ad mediation: the application key (8 lower-case hexadecimal digits).
+  static std::string ADS_APP_KEY();
+  // Game analytics service.
+  static std::string GAME_ANALYTICS_GAME_KEY();
+  static std::string GAME_ANALYTICS_SECRET_KEY();
+  // The store's public key, which verifies the signatures of its receipts.
+  static std::string STORE_RECEIPT_PUBLIC_KEY();
   // Web analytics tracker: tracking ids.
   static std::string WEB_ANALYTICS_ANDROID_ID();
   static std::string WEB_ANALYTICS_IOS_ID();

@@ -12,22 +12,38 @@
 #include "game/core/Profile.h"
 #include "game/core/boot/InitPlugins.h"
 #include "game/core/boot/MultiplayerServiceTest.h"
+#include "game/core/boot/PushNotificationsAndroid.h"
+#include "game/core/boot/SocialPlugin.h"
+#include "game/core/boot/TournamentServiceManager.h"
 #include "game/core/hub/Globals.h"
 #include "game/core/items/FreeChestDropData.h"
 #include "game/core/items/ItemUpgrade.h"
 #include "game/dungeon/flow/BossTeleport.h"
+#include "game/dungeon/flow/DroppableMover.h"
+#include "game/dungeon/flow/FenceTextureOffset.h"
+#include "game/dungeon/flow/FuelCellGlowLookAt.h"
 #include "game/dungeon/flow/GenerateLevel.h"
+#include "game/dungeon/flow/HideAfterLoad.h"
 #include "game/dungeon/flow/InitArcade.h"
+#include "game/dungeon/flow/LevelAttributes.h"
 #include "game/dungeon/flow/LevelInfo.h"
 #include "game/dungeon/flow/LevelPieceConfig.h"
+#include "game/dungeon/flow/LevelStatus.h"
 #include "game/dungeon/flow/LoadBaseScene.h"
 #include "game/dungeon/flow/LoadLevel.h"
 #include "game/dungeon/flow/NextFloor.h"
 #include "game/dungeon/flow/NextLevel.h"
+#include "game/dungeon/flow/ObjectRotator.h"
 #include "game/dungeon/flow/OpenPortal.h"
+#include "game/dungeon/flow/Open_Close_Script.h"
+#include "game/dungeon/flow/RotationFix.h"
 #include "game/dungeon/flow/StairsExit.h"
 #include "game/dungeon/flow/StairsExit2.h"
+#include "game/dungeon/flow/TerrainRand.h"
 #include "game/dungeon/flow/WayPoint.h"
+#include "game/dungeon/flow/animation.h"
+#include "game/dungeon/flow/cameraMove.h"
+#include "game/dungeon/flow/disableLightToRender.h"
 #include "game/dungeon/level/LevelPiecesLoader.h"
 #include "game/dungeon/level/PrefabLightmapData.h"
 #include "game/dungeon/level/coDungeonDecoratorDinky.h"
@@ -35,6 +51,10 @@
 #include "game/dungeon/level/csRuntimeGenerator.h"
 #include "game/dungeon/modes/SurvivalManager.h"
 #include "game/dungeon/modes/TournamentManager.h"
+#include "game/services/analytics/Flurry.h"
+#include "game/services/progress/AchievementsManager.h"
+#include "game/services/progress/ChallengeManager.h"
+#include "game/services/shop/IAP.h"
 #include "game/ui/controls/LabelDebugger.h"
 #include "game/ui/controls/UIButtonState.h"
 #include "game/ui/screens/EndLevelScreen.h"
@@ -46,20 +66,28 @@
 #include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/content/DataAsset.h"
 #include "utility/LinkUtilityComponents.h"
+#include "utility/timers/GameTimerManager.h"
 
 void LinkGameComponents() {
   Brumel::LinkUtilityComponents();
   engine::LinkComponents<Skill, ItemBuffs, ItemUpgrade, PrefabLightmapData, coDungeonDecoratorDinky,
                          coDungeonImplementorDinky, csRuntimeGenerator>();
   // The scenes' components.
-  engine::LinkComponents<Globals, Profile, InitPlugins, MultiplayerServiceTest, LevelPiecesLoader,
-                         PlayerController, SmoothFollow, Pickup, TextOverlay, enemy01,
-                         EnemySpawnPoint, Arrow, SurvivalManager, TournamentManager, Store,
-                         StatUpgrade, ItemForge, ItemSlots, TutorialController, EndLevelScreen,
-                         UIButtonState, LabelDebugger>();
+  engine::LinkComponents<Globals, Profile, LevelPiecesLoader, PlayerController, SmoothFollow,
+                         Pickup, TextOverlay, enemy01, EnemySpawnPoint, Arrow, SurvivalManager,
+                         TournamentManager, Store, StatUpgrade, ItemForge, ItemSlots,
+                         TutorialController, EndLevelScreen, UIButtonState, LabelDebugger>();
   // The level's triggers and the scenes' start hooks.
   engine::LinkComponents<NextLevel, OpenPortal, BossTeleport, StairsExit, StairsExit2, NextFloor,
                          WayPoint, LevelInfo, LoadBaseScene, LoadLevel, InitArcade, GenerateLevel,
                          LevelPieceConfig>();
+  // What the boot scene carries.
+  engine::LinkComponents<InitPlugins, AchievementsManager, ChallengeManager,
+                         Brumel::Game::GameTimerManager, IAP, Flurry, TournamentServiceManager,
+                         MultiplayerServiceTest, PushNotificationsAndroid, SocialPlugin>();
+  // What level and scene templates carry.
+  engine::LinkComponents<DroppableMover, FenceTextureOffset, FuelCellGlowLookAt, HideAfterLoad,
+                         LevelAttributes, LevelStatus, ObjectRotator, Open_Close_Script,
+                         RotationFix, TerrainRand, animation, cameraMove, disableLightToRender>();
   engine::LinkDataAssets<FreeChestDropData>();
 }

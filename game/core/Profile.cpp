@@ -22,6 +22,11 @@ using engine::PlayerPrefs;
 using Currency = ItemCost::CURRENCY_TYPE;
 using Material = ItemForgeCost::UPGRADE_MATERIAL;
 
+// Whether the stone counts have been read in this run. A profile component
+// reads them when it is created; a gain or spending before that must not save
+// the zeros they start at over the saved counts.
+bool materialRead = false;
+
 const engine::StaticsRegistration kReset{"Profile", [] {
                                            Profile::m_gold = 0;
                                            Profile::m_gem = 0;
@@ -35,7 +40,16 @@ const engine::StaticsRegistration kReset{"Profile", [] {
                                            Profile::m_statPoints = 0;
                                            Profile::m_levelHasStarted = false;
                                            Profile::loaded = false;
+                                           materialRead = false;
                                          }};
+
+void ReadMaterial() {
+  for (size_t i = 0; i < Profile::m_material.size(); ++i) {
+    Profile::m_material[i] =
+        PlayerPrefs::GetInt(Profile::PLAYERPREF_MATERIAL_BASE + std::to_string(i), 0);
+  }
+  materialRead = true;
+}
 
 // Balances wrap as the saved 32-bit integers would, rather than overflow.
 int32_t Plus(int32_t a, int32_t b) {
@@ -48,6 +62,7 @@ int32_t Minus(int32_t a, int32_t b) {
 // A colour outside the three throws std::out_of_range rather than reach past
 // the counts.
 int32_t& Stones(Material material) {
+  if (!materialRead) ReadMaterial();
   return Profile::m_material.at(static_cast<size_t>(static_cast<int32_t>(material)));
 }
 
@@ -87,9 +102,12 @@ void Profile::Awake() {
   m_lastWeapon = m_currentWeapon;
   m_lastArmor = m_currentArmor;
   m_statPoints = PlayerPrefs::GetInt(PLAYERPREF_STATPOINTS, 0);
-  for (size_t i = 0; i < m_material.size(); ++i) {
-    m_material[i] = PlayerPrefs::GetInt(PLAYERPREF_MATERIAL_BASE + std::to_string(i), 0);
-  }
+  ReadMaterial();
+}
+
+std::array<int32_t, 3>& Profile::material() {
+  if (!materialRead) ReadMaterial();
+  return m_material;
 }
 
 int32_t Profile::gold() {
@@ -202,6 +220,7 @@ int32_t Profile::SubtractMaterial(Material material, int32_t x) {
 }
 
 void Profile::SaveMaterial() {
+  if (!materialRead) ReadMaterial();
   for (size_t i = 0; i < m_material.size(); ++i) {
     PlayerPrefs::SetInt(PLAYERPREF_MATERIAL_BASE + std::to_string(i), m_material[i]);
   }

@@ -51,7 +51,7 @@ class Profile : public engine::Behaviour {
   // Reading gold or gems loads the balances first.
   static int32_t gold();
   static int32_t gem();
-  static std::array<int32_t, 3>& material() { return m_material; }
+  static std::array<int32_t, 3>& material();
   static int32_t statPoints() { return m_statPoints; }
   static int32_t currentWeapon() { return m_currentWeapon; }
   static void set_currentWeapon(int32_t value) { m_currentWeapon = value; }

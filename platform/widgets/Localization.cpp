@@ -1,18 +1,20 @@
 #include "platform/widgets/Localization.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/content/ContentFile.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Statics.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 
 namespace {
+
+const std::string kDefaultLanguage = "English";
 
 struct State {
   bool loaded = false;
@@ -28,20 +30,38 @@ State& Current() {
 
 const engine::StaticsRegistration kReset{"Localization", [] { Current() = State(); }};
 
+std::filesystem::path TablesFolder() {
+  return std::filesystem::path(engine::Application::dataPath()) / "localization";
+}
+
+// The languages with a table in the tables folder. Only these are read, so a
+// saved or given name never becomes a path of its own.
+bool HasTable(const std::string& language) {
+  for (const std::string& file : engine::ContentFile::List("localization", ".json", false)) {
+    if (file == "localization/" + language + ".json") return true;
+  }
+  return false;
+}
+
 std::optional<std::unordered_map<std::string, std::string>> ReadTable(const std::string& language) {
-  const std::filesystem::path path = std::filesystem::path(engine::Application::dataPath()) /
-                                     "localization" / (language + ".json");
-  std::ifstream in(path);
-  if (!in) {
-    engine::Debug::LogError("Localization: no table for the language '" + language + "' (" +
-                            path.string() + ")");
+  const std::filesystem::path path = TablesFolder() / (language + ".json");
+  if (!HasTable(language)) {
+    engine::Debug::LogError("Localization: no table for the language '" + language + "' in " +
+                            TablesFolder().string());
     return std::nullopt;
   }
   nlohmann::json document;
   try {
-    document = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& error) {
-    engine::Debug::LogError("Localization: " + path.string() + ": " + error.what());
+    std::optional<nlohmann::json> read =
+        engine::ContentFile::Read("localization/" + language + ".json");
+    if (!read) {
+      engine::Debug::LogError("Localization: no table for the language '" + language + "' (" +
+                              path.string() + ")");
+      return std::nullopt;
+    }
+    document = std::move(*read);
+  } catch (const engine::ContentError& error) {
+    engine::Debug::LogError(std::string("Localization: ") + error.what());
     return std::nullopt;
   }
   if (!document.is_object()) {
@@ -75,7 +95,11 @@ State& Loaded() {
   if (!state.loaded) {
     state.loaded = true;
     const std::string saved = engine::PlayerPrefs::GetString("Language", "English");
-    if (!Load(saved)) state.language = saved;
+    // A saved name with no table (an old or edited store) is reported by
+    // the reading, and the game speaks English.
+    if (!Load(saved) && (saved == kDefaultLanguage || !Load(kDefaultLanguage))) {
+      state.language = kDefaultLanguage;
+    }
   }
   return state;
 }

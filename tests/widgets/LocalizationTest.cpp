@@ -12,6 +12,7 @@
 
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Statics.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/UILabel.h"
@@ -78,6 +79,26 @@ TEST_F(LocalizationTest, StartsInTheSavedLanguage) {
   engine::PlayerPrefs::SetString("Language", "Japanese");
   EXPECT_EQ(Localization::Get("STR_ON"), "Oni");
   EXPECT_EQ(Localization::language(), "Japanese");
+}
+
+// The saved name comes from the player's store, which anything may have
+// written: only a language with a table in the folder is a language.
+TEST_F(LocalizationTest, ASavedLanguageWithoutATableIsReportedAndEnglishIsUsed) {
+  std::ofstream(content_ / "settings.json") << R"({"STR_ON": "from the settings"})";
+  for (const std::string saved : {"../settings", "Klingon", "localization/../English", ""}) {
+    engine::Statics::ResetAll();
+    ClearLog();
+    engine::PlayerPrefs::SetString("Language", saved);
+    EXPECT_EQ(Localization::Get("STR_ON"), "On") << saved;
+    EXPECT_EQ(Localization::language(), "English") << saved;
+    EXPECT_THAT(Errors(), ElementsAre("Localization: no table for the language '" + saved +
+                                      "' in " + (content_ / "localization").string()))
+        << saved;
+  }
+  ClearLog();
+  Localization::set_language("../settings");
+  EXPECT_EQ(Localization::Get("STR_ON"), "On");
+  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("no table for the language '../settings'")));
 }
 
 TEST_F(LocalizationTest, UnreadableTableKeepsTheCurrentLanguage) {

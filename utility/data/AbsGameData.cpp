@@ -1,6 +1,7 @@
 #include "utility/data/AbsGameData.h"
 
 #include "platform/engine/content/FieldTable.h"
+#include "platform/engine/content/JsonText.h"
 #include "platform/engine/core/Log.h"
 #include "utility/DebugU.h"
 #include "utility/ObjectExtensions.h"
@@ -19,9 +20,9 @@ void AbsGameData::FromJson(const std::string& json) {
   reader.ignoreUnknownFields = true;
   engine::Json document;
   try {
-    document = engine::Json::parse(json);
-  } catch (const engine::Json::parse_error& error) {
-    reader.Fail(std::string("not valid JSON: ") + error.what());
+    document = engine::JsonText::Parse(json);
+  } catch (const engine::JsonText::Error& error) {
+    reader.Fail(error.what());
   }
   // A value of the wrong kind half way through must not leave the asset half
   // overwritten: the text is first read into a scratch asset of the same class.

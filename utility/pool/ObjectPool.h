@@ -5,6 +5,7 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Require.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
@@ -44,7 +45,7 @@ class ObjectPool final : public StaticInstance<ObjectPool> {
 
   template <typename T>
   static void Despawn(T* clone) {
-    clone->Despawn();
+    engine::Require(clone, "ObjectPool clone")->Despawn();
   }
 
   template <typename T>

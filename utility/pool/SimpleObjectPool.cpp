@@ -16,9 +16,14 @@ AbsPoolableGO* SimpleObjectPool::NextObject(const engine::Vector3& position,
                                             const engine::Quaternion& rotation) {
   AbsPoolableGO* result = nullptr;
   if (!m_pool.empty()) {
-    // An instance destroyed from outside reads as none and counts as taken.
-    AbsPoolableGO* candidate = m_pool[static_cast<std::size_t>(m_index)].get();
-    if (candidate != nullptr && !candidate->gameObject()->activeSelf()) {
+    engine::Ref<AbsPoolableGO>& entry = m_pool[static_cast<std::size_t>(m_index)];
+    AbsPoolableGO* candidate = entry.get();
+    if (candidate == nullptr) {
+      // Destroyed from outside: a new instance takes its place, so that the pool
+      // does not grow by one at every pass of the cursor.
+      result = MakeInstance(position, rotation);
+      entry = result;
+    } else if (!candidate->gameObject()->activeSelf()) {
       result = candidate;
       result->transform()->set_position(position);
       result->transform()->set_rotation(rotation);
@@ -31,12 +36,17 @@ AbsPoolableGO* SimpleObjectPool::NextObject(const engine::Vector3& position,
   return result;
 }
 
-AbsPoolableGO* SimpleObjectPool::CreateInstance(const engine::Vector3& position,
-                                                const engine::Quaternion& rotation) {
+AbsPoolableGO* SimpleObjectPool::MakeInstance(const engine::Vector3& position,
+                                              const engine::Quaternion& rotation) {
   AbsPoolableGO* poolTemplate = engine::Require(m_template.get(), "SimpleObjectPool template");
   engine::GameObject* made =
       engine::Instantiate(*poolTemplate->gameObject(), position, rotation, transform());
-  auto* instance = made->GetComponent<AbsPoolableGO>();
+  return made->GetComponent<AbsPoolableGO>();
+}
+
+AbsPoolableGO* SimpleObjectPool::CreateInstance(const engine::Vector3& position,
+                                                const engine::Quaternion& rotation) {
+  AbsPoolableGO* instance = MakeInstance(position, rotation);
   m_pool.emplace_back(instance);
   m_len = static_cast<int32_t>(m_pool.size());
   return instance;

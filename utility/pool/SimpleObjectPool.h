@@ -21,7 +21,8 @@ class SimpleObjectPool final : public engine::Behaviour {
 
   SimpleObjectPool* Init(AbsPoolableGO* poolTemplate);
   // Takes the instance at the cursor when it is free, or makes a new one; the
-  // cursor moves on either way. The result is spawned.
+  // cursor moves on either way. An instance destroyed from outside is replaced
+  // in its place. The result is spawned.
   AbsPoolableGO* NextObject(const engine::Vector3& position, const engine::Quaternion& rotation);
   AbsPoolableGO* CreateInstance(const engine::Vector3& position,
                                 const engine::Quaternion& rotation);
@@ -32,6 +33,10 @@ class SimpleObjectPool final : public engine::Behaviour {
   int32_t m_len = 0;
   int32_t m_index = 0;
   std::vector<engine::Ref<AbsPoolableGO>> m_pool;
+
+ private:
+  // A new instance under the pool's object, not yet in the list.
+  AbsPoolableGO* MakeInstance(const engine::Vector3& position, const engine::Quaternion& rotation);
 };
 
 }  // namespace Brumel

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -42,8 +43,15 @@ std::optional<base::DateTime> ReadDate(const services::WebRequest& request,
                                        const std::string& firstDefault) {
   static const base::OrderedMap<std::string, std::string> kNone;
   const std::string& url = request.url();
+  if (DebugU::enabled()) engine::Debug::Log(HeaderListing(url, request.headers()));
+  if (!request.error().empty() && request.status() != 0) {
+    if (DebugU::enabled()) {
+      engine::Debug::LogWarning("GetServerTime: " + url + " answer was refused for its status " +
+                                std::to_string(request.status()) + ";");
+    }
+    return std::nullopt;
+  }
   const auto& headers = request.error().empty() ? request.headers() : kNone;
-  if (DebugU::enabled()) engine::Debug::Log(HeaderListing(url, headers));
   const auto found = headers.find("DATE");
   if (found == headers.end()) {
     if (DebugU::enabled()) {
@@ -86,8 +94,15 @@ std::string TimeU::secondDefaultUrl() {
 }
 
 void TimeU::GetServerTime(Callback callback, std::vector<std::string> url) {
-  RoutineHost::StartRoutine(GetServerTimeEnum(std::move(callback), std::move(url)), kRoutineTag,
-                            true);
+  // The caller hears once, however the routine ends: one stopped under its tag
+  // would otherwise leave it (the server clock's syncing flag) waiting for the
+  // rest of the run.
+  auto pending = std::make_shared<Callback>(std::move(callback));
+  Callback answer = [pending](ServerTimeResponse response) {
+    if (Callback callback = std::exchange(*pending, nullptr)) callback(response);
+  };
+  RoutineHost::StartRoutine(GetServerTimeEnum(answer, std::move(url)), kRoutineTag, true,
+                            [answer] { answer(ServerTimeResponse(false)); });
 }
 
 void TimeU::GetServerTime(const std::string& url, Callback callback) {

@@ -115,7 +115,10 @@ void GameTimer::Set(int32_t value) {
   m_lostValueTimeStamp = DateTimeServerU::UtcNow();
   m_remainingSpan = TimeSpan::Zero();
   m_passedInterval = 0;
-  ActionExtensions::Fire(onValueChange, WrapSub(value, before));
+  // A fill from a capped step count can move the value by more than an int
+  // holds: the change stops at the int's range instead of wrapping round.
+  ActionExtensions::Fire(onValueChange,
+                         ClampToInt32(static_cast<int64_t>(value) - static_cast<int64_t>(before)));
 }
 
 void GameTimer::Add(int32_t value) {

@@ -1,5 +1,6 @@
 #include "utility/timers/GameTimerManager.h"
 
+#include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Object.h"
@@ -10,6 +11,8 @@
 #include "utility/ObjectExtensions.h"
 #include "utility/time/DateTimeServerU.h"
 #include "utility/timers/GameTimer.h"
+
+ENGINE_REGISTER_COMPONENT(Brumel::Game::GameTimerManager);
 
 namespace Brumel::Game {
 

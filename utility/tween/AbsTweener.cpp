@@ -123,26 +123,26 @@ void AbsTweener::Sample(float factor, bool isFinished) {
   switch (method) {
     case Method::Linear:
       break;
+    // The steeper forms reshape the sine result: squared towards its slow end.
     case Method::EaseIn:
-      v = steeperCurves ? v * v : 1.0f - std::sin(kHalfPi * (1.0f - v));
+      v = 1.0f - std::sin(kHalfPi * (1.0f - v));
+      if (steeperCurves) v = v * v;
       break;
     case Method::EaseOut:
+      v = std::sin(kHalfPi * v);
       if (steeperCurves) {
         const float inv = 1.0f - v;
         v = 1.0f - inv * inv;
-      } else {
-        v = std::sin(kHalfPi * v);
       }
       break;
     case Method::EaseInOut:
+      v = v - std::sin(kTwoPi * v) / kTwoPi;
       if (steeperCurves) {
         float w = 2.0f * v - 1.0f;
         const float sign = w >= 0.0f ? 1.0f : -1.0f;
         w = 1.0f - engine::Mathf::Abs(w);
         w = 1.0f - w * w;
         v = sign * w * 0.5f + 0.5f;
-      } else {
-        v = v - std::sin(kTwoPi * v) / kTwoPi;
       }
       break;
     case Method::BounceIn:

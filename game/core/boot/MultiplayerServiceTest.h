@@ -2,7 +2,8 @@
 
 #include "platform/engine/core/Behaviour.h"
 
-// Stands for a multiplayer service that is not connected.
+// Stands where a multiplayer service would be connected; none is. Scenes carry it, so the class
+// must exist.
 class MultiplayerServiceTest : public engine::Behaviour {
   ENGINE_COMPONENT(MultiplayerServiceTest, engine::Behaviour)
 };

@@ -1,6 +1,8 @@
 #include "game/core/items/StoreItem.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "game/core/GrelkUtils.h"
 #include "game/core/Profile.h"
@@ -33,6 +35,33 @@ ItemSlots* FindItemSlots() {
 
 std::string StateText(StoreItem::State state) {
   return base::EnumText(state, EnumMembers(state));
+}
+
+// The state saved under the card's id. Only member names and member numbers are
+// states: any other text, "7" included, would sell an owned weapon again, so it
+// is reported and reads as the kind's default state.
+StoreItem::State SavedState(const StoreItem& item) {
+  const bool consumable = item.type == StoreItem::ItemType::Consumable;
+  const StoreItem::State fallback =
+      consumable ? StoreItem::State::Owned : StoreItem::State::Available;
+  const std::string text = PlayerPrefs::GetString(item.itemID, consumable ? "1" : "0");
+  StoreItem::State state = fallback;
+  if (base::TryParseEnum(text, EnumMembers(state), state)) {
+    for (const base::EnumMember& member : EnumMembers(state)) {
+      if (member.value == static_cast<int64_t>(state)) return state;
+    }
+  }
+  engine::Debug::LogError("(StoreItem) the saved state \"" + text + "\" under \"" + item.itemID +
+                              "\" names no state; it reads as " + StateText(fallback),
+                          &item);
+  return fallback;
+}
+
+// Quantities stop at the largest int instead of overflowing.
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+  const int64_t sum = static_cast<int64_t>(a) + b;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -120,11 +149,9 @@ void StoreItem::Start() {
 }
 
 void StoreItem::Init() {
-  const std::string fallback = type == ItemType::Consumable ? "1" : "0";
-  if (!base::TryParseEnum(PlayerPrefs::GetString(itemID, fallback), EnumMembers(currentState),
-                          currentState)) {
-    return;
-  }
+  currentState = SavedState(*this);
+  // Every consumable's stock, in a slot or not: AddQuantity adds to it.
+  if (type == ItemType::Consumable) consumableCurrentQt = PlayerPrefs::GetInt(itemQtKey(), 0);
 
   if (IsGear()) {
     const int32_t stars = PlayerPrefs::GetInt(PLAYERPREF_TOTAL_STARS, 0);
@@ -149,7 +176,6 @@ void StoreItem::Init() {
             "(StoreItem) Error: Slot not found for a consumable item(" + std::to_string(slot) + ")",
             this);
       } else {
-        if (type == ItemType::Consumable) consumableCurrentQt = PlayerPrefs::GetInt(itemQtKey(), 0);
         Slots().EquipConsumable(this, slot);
       }
     } else if (IsGear()) {
@@ -163,7 +189,8 @@ void StoreItem::Init() {
 }
 
 void StoreItem::BuyItem() {
-  if (currentState == State::Locked && IsGear()) return;
+  // A locked card sells nothing, whatever its kind.
+  if (currentState == State::Locked) return;
   if (type == ItemType::Skill &&
       (currentState == State::Owned || currentState == State::Equipped)) {
     const SkillController* controller = playerSkillCtrl.get();
@@ -219,7 +246,7 @@ void StoreItem::BuyItem() {
 
   switch (type) {
     case ItemType::Consumable:
-      consumableCurrentQt = PlayerPrefs::GetInt(itemQtKey(), 0) + 1;
+      consumableCurrentQt = SaturatingAdd(PlayerPrefs::GetInt(itemQtKey(), 0), 1);
       PlayerPrefs::SetInt(itemQtKey(), consumableCurrentQt);
       engine::Require(globalsTarget.get(), "globalsTarget")->SendMessage("ShowItemSlots", true);
       Slots().AutoEquipConsumable(this, false);
@@ -385,7 +412,7 @@ void StoreItem::BuyIAPItem() {
 
 void StoreItem::AddQuantity(int32_t qt) {
   if (type != ItemType::Consumable) return;
-  consumableCurrentQt = std::min(consumableCurrentQt + qt, consumableQtMax);
+  consumableCurrentQt = std::min(SaturatingAdd(consumableCurrentQt, qt), consumableQtMax);
   PlayerPrefs::SetInt(itemQtKey(), consumableCurrentQt);
 }
 

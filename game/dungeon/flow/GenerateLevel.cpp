@@ -109,8 +109,7 @@ void GenerateLevel::ConnectCorridor(engine::GameObject* room1, CONNECT_POINT alr
   }
 }
 
-void GenerateLevel::ConnectRoom(engine::GameObject* corridor, CONNECT_POINT where,
-                                int32_t times) {
+void GenerateLevel::ConnectRoom(engine::GameObject* corridor, CONNECT_POINT where, int32_t times) {
   engine::Debug::Log(std::to_string(times), this);
   if (times <= 0) return;
   const char* corridorPoint = nullptr;
@@ -142,8 +141,7 @@ void GenerateLevel::ConnectRoom(engine::GameObject* corridor, CONNECT_POINT wher
   ConnectCorridor(room, joined, times - 1);
 }
 
-void GenerateLevel::ConnectTurn(engine::GameObject* corridor, CONNECT_POINT where,
-                                int32_t times) {
+void GenerateLevel::ConnectTurn(engine::GameObject* corridor, CONNECT_POINT where, int32_t times) {
   if (times <= 0) return;
   const int32_t a = Draw(0, 9);
   const Templates* table = nullptr;

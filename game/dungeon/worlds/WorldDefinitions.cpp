@@ -9,18 +9,34 @@
 #include <sstream>
 
 #include "game/core/Constants.h"
+#include "game/dungeon/worlds/XmlText.h"
+#include "platform/base/FileBytes.h"
+#include "platform/engine/content/ContentFile.h"
 #include "platform/engine/core/Application.h"
 
 namespace {
 
-// Line of a byte offset, counted from 1. Offsets are those of the parsed
-// buffer, which for the UTF-8 files we write is the file itself.
-int32_t LineAt(std::string_view bytes, ptrdiff_t offset) {
-  if (offset < 0) return 0;
-  const size_t end = std::min(static_cast<size_t>(offset), bytes.size());
-  return 1 + static_cast<int32_t>(
-                 std::count(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(end), '\n'));
-}
+// Lines of a text, counted once: the line of any offset is then a search.
+class LineIndex {
+ public:
+  explicit LineIndex(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\n') breaks_.push_back(i);
+    }
+  }
+
+  // The line (from 1) of the byte at `offset`; 0 for none.
+  int32_t LineOf(ptrdiff_t offset) const {
+    if (offset < 0) return 0;
+    const auto before =
+        std::lower_bound(breaks_.begin(), breaks_.end(), static_cast<size_t>(offset));
+    const auto line = 1 + (before - breaks_.begin());
+    return static_cast<int32_t>(std::min<ptrdiff_t>(line, INT32_MAX));
+  }
+
+ private:
+  std::vector<size_t> breaks_;
+};
 
 bool IsXmlSpace(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -40,15 +56,21 @@ std::optional<int32_t> ParseInt(std::string_view text) {
   return value;
 }
 
-// All the character data below a node, as the element's text content.
+// All the character data below a node, as the element's text content. The
+// walk goes by sibling and parent links, so any depth of nesting is read
+// without recursion.
 std::string TextContent(const pugi::xml_node& node) {
   std::string text;
-  for (const pugi::xml_node& child : node.children()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-      text += child.value();
-    } else if (child.type() == pugi::node_element) {
-      text += TextContent(child);
+  pugi::xml_node at = node.first_child();
+  while (at && at != node) {
+    if (at.type() == pugi::node_pcdata || at.type() == pugi::node_cdata) text += at.value();
+    if (at.type() == pugi::node_element && at.first_child()) {
+      at = at.first_child();
+      continue;
     }
+    while (at != node && !at.next_sibling()) at = at.parent();
+    if (at == node) break;
+    at = at.next_sibling();
   }
   return text;
 }
@@ -76,9 +98,29 @@ Size SizeOfWord(std::string_view word) {
 
 class Reader {
  public:
-  Reader(WorldDefinitions::File& file, std::string_view bytes) : file_(file), bytes_(bytes) {}
+  Reader(WorldDefinitions::File& file, const LineIndex& lines) : file_(file), lines_(lines) {}
 
-  int32_t Line(const pugi::xml_node& node) const { return LineAt(bytes_, node.offset_debug()); }
+  int32_t Line(const pugi::xml_node& node) const { return lines_.LineOf(node.offset_debug()); }
+
+  // What the game reads but cannot use; only a check reports it.
+  void Note(const pugi::xml_node& node, std::string text) {
+    file_.designerNotes.push_back({file_.name, Line(node), std::move(text)});
+  }
+
+  // A text attribute that is there but empty names nothing.
+  void NoteEmpty(const pugi::xml_node& node, const char* name) {
+    const pugi::xml_attribute attribute = node.attribute(name);
+    if (attribute && *attribute.value() == '\0') {
+      Note(node, Where("<") + node.name() + "> has an empty \"" + name + "\"");
+    }
+  }
+
+  void NoteNegative(const pugi::xml_node& node, const char* name, int32_t value) {
+    if (value < 0 && node.attribute(name)) {
+      Note(node,
+           Where("\"") + name + "\" is " + std::to_string(value) + ", which cannot be negative");
+    }
+  }
 
   void Error(const pugi::xml_node& node, std::string text, bool fatal = true) {
     file_.errors.push_back({file_.name, Line(node), std::move(text)});
@@ -132,6 +174,9 @@ class Reader {
     world.name = Required(root, "name").value_or("");
     world.id = Required(root, "world_id").value_or("");
     world.starsNeeded = RequiredInt(root, "stars_needed");
+    NoteEmpty(root, "name");
+    NoteEmpty(root, "world_id");
+    NoteNegative(root, "stars_needed", world.starsNeeded);
     const std::optional<pugi::xml_node> dungeons = RequiredChild(root, "dungeons");
     if (!dungeons) return;
     for (const pugi::xml_node& node : Elements(*dungeons)) {
@@ -171,6 +216,8 @@ class Reader {
     level.lightmap = RequiredInt(node, "lightmap");
     level.chests = RequiredInt(node, "chests");
     level.fixedSeed = OptionalInt(node, "seed", DungeonManager::kRandomSeed);
+    NoteNegative(node, "rooms", level.rooms);
+    NoteNegative(node, "lightmap", level.lightmap);
 
     WorldDefinitions::RoomNames rooms;
     if (options.exitPrefabRequired) {
@@ -183,6 +230,8 @@ class Reader {
     } else {
       rooms.bossRoom = node.attribute("bossRoom").value();
     }
+    NoteEmpty(node, "exitPrefab");
+    NoteEmpty(node, "bossRoom");
     file_.rooms.push_back(rooms);
 
     if (const pugi::xml_node boss = node.child("boss")) level.bossPrefabName = TextContent(boss);
@@ -194,6 +243,8 @@ class Reader {
           WorldDefinitions::Level::Enemy enemy;
           enemy.prefab = Required(kind, "prefab_name").value_or("");
           enemy.qt = OptionalInt(kind, "qt", 1);
+          NoteEmpty(kind, "prefab_name");
+          NoteNegative(kind, "qt", enemy.qt);
           kinds.push_back(enemy);
         }
       }
@@ -210,6 +261,8 @@ class Reader {
     }
     level.completionTime = RequiredInt(node, "time");
     level.enemiesToKill = RequiredInt(node, "enemies");
+    NoteNegative(node, "time", level.completionTime);
+    NoteNegative(node, "enemies", level.enemiesToKill);
     return level;
   }
 
@@ -217,7 +270,7 @@ class Reader {
 
  private:
   WorldDefinitions::File& file_;
-  std::string_view bytes_;
+  const LineIndex& lines_;
   int32_t level_ = 0;
   bool failed_ = false;
 };
@@ -246,18 +299,32 @@ WorldDefinitions::File WorldDefinitions::Read(const std::string& name, std::stri
                                               const Options& options) {
   File file;
   file.name = name;
+  // Lines are those of the decoded text, as an editor shows the file.
+  const XmlText::Decoded decoded = XmlText::Decode(bytes);
+  const LineIndex lines(decoded.text);
+  if (decoded.fault) {
+    file.errors.push_back(
+        {name, lines.LineOf(static_cast<ptrdiff_t>(decoded.fault->offset)), decoded.fault->text});
+    return file;
+  }
   pugi::xml_document document;
   // Whitespace alone in an element is kept, so that a boss name of spaces
   // reads as written.
   const pugi::xml_parse_result parsed =
-      document.load_buffer(bytes.data(), bytes.size(),
-                           pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_auto);
+      document.load_buffer(decoded.text.data(), decoded.text.size(),
+                           pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
   if (!parsed) {
-    file.errors.push_back({name, LineAt(bytes, parsed.offset),
+    file.errors.push_back({name, lines.LineOf(parsed.offset),
                            std::string("not well-formed XML: ") + parsed.description()});
     return file;
   }
-  Reader reader(file, bytes);
+  // What the library lets pass but XML does not.
+  if (const std::optional<XmlText::Fault> fault = XmlText::FindFault(decoded.text)) {
+    file.errors.push_back({name, lines.LineOf(static_cast<ptrdiff_t>(fault->offset)),
+                           "not well-formed XML: " + fault->text});
+    return file;
+  }
+  Reader reader(file, lines);
   const pugi::xml_node root = document.document_element();
   if (std::string_view(root.name()) != "world") {
     file.errors.push_back({name, reader.Line(root),
@@ -271,30 +338,28 @@ WorldDefinitions::File WorldDefinitions::Read(const std::string& name, std::stri
 
 WorldDefinitions::File WorldDefinitions::ReadPath(const std::string& name, const std::string& path,
                                                   const Options& options) {
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) {
-    File file;
-    file.name = name;
-    file.errors.push_back({name, 0, "cannot be read"});
-    return file;
+  const base::FileBytes read = base::FileBytes::Read(path, kMaxBytes);
+  if (read.ok()) return Read(name, read.bytes, options);
+  File file;
+  file.name = name;
+  switch (read.status) {
+    case base::FileBytes::Status::TooLarge:
+      file.errors.push_back({name, 0,
+                             "larger than " + base::FileBytes::SizeText(kMaxBytes) +
+                                 ", the most a world file may hold"});
+      break;
+    case base::FileBytes::Status::Missing:
+      file.errors.push_back({name, 0, "cannot be read"});
+      break;
+    default:
+      file.errors.push_back({name, 0, "cannot be read (" + read.error + ")"});
+      break;
   }
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return Read(name, bytes.str(), options);
+  return file;
 }
 
 std::vector<std::string> WorldDefinitions::InstalledFiles() {
-  namespace fs = std::filesystem;
-  std::vector<std::string> files;
-  const fs::path folder = fs::path(engine::Application::dataPath()) / "worlds";
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".xml") {
-      files.push_back("worlds/" + entry.path().filename().string());
-    }
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+  return engine::ContentFile::List("worlds", ".xml", false);
 }
 
 std::vector<WorldDefinitions::World> WorldDefinitions::ReadWorlds(
@@ -332,6 +397,7 @@ std::optional<WorldDefinitions::ContentNames> WorldDefinitions::ReadContentNames
     if (kind == "boss") names.bosses.insert(cells[0]);
     if (kind == "exit room") names.exitRooms.insert(cells[0]);
     if (kind == "boss room") names.bossRooms.insert(cells[0]);
+    if (kind == "lightmap") names.lightmaps.push_back(cells[0]);
   }
   if (!found) return std::nullopt;
   return names;
@@ -388,6 +454,12 @@ std::vector<WorldDefinitions::Problem> WorldDefinitions::Check(const std::vector
         for (const auto& enemy : group) name(names->enemies, enemy.prefab, "enemy");
       }
       name(names->bosses, level.bossPrefabName, "boss");
+      const auto lightmaps = static_cast<int32_t>(names->lightmaps.size());
+      if (level.lightmap >= lightmaps) {
+        problem(line, where + "lightmap " + std::to_string(level.lightmap) +
+                          " is past the game's " + std::to_string(lightmaps) +
+                          " lightmaps listed in docs/content.md");
+      }
       const RoomNames& rooms = file.rooms[static_cast<size_t>(i)];
       name(names->exitRooms, rooms.exitPrefab, "exit room");
       name(names->bossRooms, rooms.bossRoom, "boss room");

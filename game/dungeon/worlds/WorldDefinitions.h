@@ -40,10 +40,12 @@ class WorldDefinitions {
     // "world", or a required element or attribute is missing or not a number.
     bool read = false;
     World world;
-    std::vector<RoomNames> rooms;        // one per level
-    std::vector<int32_t> levelLines;     // the line of each level's element
-    std::vector<Problem> errors;         // what the game reports
-    std::vector<Problem> designerNotes;  // words that read as a default; only a check reports them
+    std::vector<RoomNames> rooms;     // one per level
+    std::vector<int32_t> levelLines;  // the line of each level's element
+    std::vector<Problem> errors;      // what the game reports
+    // What the game reads but cannot use (words that read as a default, empty
+    // names, negative counts); only a check reports them.
+    std::vector<Problem> designerNotes;
   };
 
   struct Options {
@@ -53,12 +55,19 @@ class WorldDefinitions {
     bool bossRoomRequired = false;
   };
 
+  // The largest world file read; the game's own are a few KiB.
+  static constexpr size_t kMaxBytes = 4 * 1024 * 1024;
+
+  // A file that is not well-formed XML 1.0 in UTF-8, UTF-16 or ISO-8859-1 gives
+  // one error with its line and contributes no world.
   static File Read(const std::string& name, std::string_view bytes, const Options& options);
-  // Reads the file at `path`; a file that cannot be opened gives one error.
+  // Reads the file at `path`; a file that cannot be opened, or is larger than
+  // kMaxBytes, gives one error.
   static File ReadPath(const std::string& name, const std::string& path, const Options& options);
 
   // The world files installed under the data folder, as paths relative to it,
-  // in name order: the campaign worlds, then the survival world.
+  // in name order: the campaign worlds, then the survival world. An entry that
+  // cannot be read is logged with its path and passed over.
   static std::vector<std::string> InstalledFiles();
   // The worlds of the files at `assets` (paths under the data folder), as the
   // game reads them: a file that fails is left out and the rest are read. Its
@@ -72,6 +81,8 @@ class WorldDefinitions {
     std::set<std::string> bosses;
     std::set<std::string> exitRooms;
     std::set<std::string> bossRooms;
+    // The dungeon manager's lightmap textures, in index order.
+    std::vector<std::string> lightmaps;
   };
   // Reads the names from the worlds section of docs/content.md; none when the
   // file or the section is missing.

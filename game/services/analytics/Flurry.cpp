@@ -1,7 +1,10 @@
 #include "game/services/analytics/Flurry.h"
 
+#include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Statics.h"
+
+ENGINE_REGISTER_COMPONENT(Flurry);
 
 namespace {
 

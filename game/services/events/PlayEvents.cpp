@@ -2,6 +2,7 @@
 
 #include "game/core/Constants.h"
 #include "platform/engine/core/Statics.h"
+#include "platform/services/gameservices/GameServicesClient.h"
 
 namespace {
 
@@ -42,7 +43,14 @@ void PlayEvents::IncrementEvent(const std::string& eventID) {
 
 void PlayEvents::IncrementEvent(const std::string& eventID, int32_t value) {
   if (!Constants::USE_PLAYEVENTS) return;
-  if (g_client != nullptr) g_client->IncrementEvent(eventID, value);
+  if (g_client != nullptr) {
+    g_client->IncrementEvent(eventID, value);
+    return;
+  }
+  // The service counts steps upwards only; a negative amount would wrap.
+  if (value > 0) {
+    services::GameServicesClient::Current().IncrementEvent(eventID, static_cast<uint32_t>(value));
+  }
 }
 
 void PlayEvents::IncrementItemEvent(int32_t itemType, int32_t index, uint16_t eventType,

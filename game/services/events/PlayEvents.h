@@ -10,8 +10,8 @@ class PlayEvents {
  public:
   PlayEvents() = delete;
 
-  // Where increments go: the game-services client. Until one is connected
-  // they go nowhere, as they would with a client that is signed out.
+  // Where increments go: the platform's game-services client, unless a
+  // client is set here (tests set one that records).
   class Client {
    public:
     virtual ~Client() = default;

@@ -1,9 +1,12 @@
 #include "game/services/progress/AchievementsManager.h"
 
 #include "game/core/Constants.h"
+#include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Statics.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
+
+ENGINE_REGISTER_COMPONENT(AchievementsManager);
 
 namespace {
 

@@ -1,8 +1,11 @@
 #include "game/services/progress/ChallengeManager.h"
 
+#include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Statics.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
+
+ENGINE_REGISTER_COMPONENT(ChallengeManager);
 
 namespace {
 

@@ -296,6 +296,13 @@ void ReadField(T& out, const Json& value, FieldReader& reader) {
     out = value.get<std::string>();
   } else if constexpr (std::is_enum_v<T>) {
     using U = std::underlying_type_t<T>;
+    // Unsigned first: read as signed, 18446744073709551615 would pass as -1.
+    if (value.is_number_unsigned()) {
+      const auto n = value.get<uint64_t>();
+      if (!std::in_range<U>(n)) reader.Fail("the number " + value.dump() + " is out of range");
+      out = static_cast<T>(static_cast<U>(n));
+      return;
+    }
     if (value.is_number_integer()) {
       const auto n = value.get<int64_t>();
       if (!std::in_range<U>(n)) reader.Fail("the number " + value.dump() + " is out of range");

@@ -37,13 +37,18 @@ GameObject* ObjectTreeBuilder::Find(const std::string& path) const {
 }
 
 GameObject& ObjectTreeBuilder::Build(const Json& description, GameObject& parent) {
-  return BuildObject(description, parent, std::string());
+  return BuildObject(description, parent, std::string(), 1);
 }
 
 GameObject& ObjectTreeBuilder::BuildObject(const Json& description, GameObject& parent,
-                                           const std::string& parentPath) {
+                                           const std::string& parentPath, size_t depth) {
   reader_.component.clear();
   reader_.field.clear();
+  if (depth > kMaxDepth) {
+    reader_.object = parentPath;
+    reader_.field = "children";
+    reader_.Fail("objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+  }
   if (!description.is_object()) {
     reader_.object = parentPath;
     reader_.Fail(std::string("an object must be a JSON object, found ") +
@@ -133,7 +138,7 @@ GameObject& ObjectTreeBuilder::BuildObject(const Json& description, GameObject& 
       reader_.field = "children";
       reader_.Fail("expected a list of objects");
     }
-    for (const Json& child : *it) BuildObject(child, go, path);
+    for (const Json& child : *it) BuildObject(child, go, path, depth + 1);
   }
   reader_.object = path;
   return go;

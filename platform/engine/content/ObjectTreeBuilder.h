@@ -19,6 +19,10 @@ namespace engine {
 // optional; a component is {"type": "ClassName", "enabled": bool, <field>: value...}.
 class ObjectTreeBuilder {
  public:
+  // Objects inside one another, counting the top one. The runtime walks a
+  // hierarchy by recursion, so a file may not nest deeper.
+  static constexpr size_t kMaxDepth = 64;
+
   explicit ObjectTreeBuilder(std::string file);
 
   // One object of the file's top level and its subtree.
@@ -31,7 +35,7 @@ class ObjectTreeBuilder {
 
  private:
   GameObject& BuildObject(const Json& description, GameObject& parent,
-                          const std::string& parentPath);
+                          const std::string& parentPath, size_t depth);
   void AddComponent(GameObject& go, const Json& description, size_t index);
   GameObject* Find(const std::string& path) const;
 

@@ -1,10 +1,12 @@
 #include "platform/engine/content/Project.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/base/FileBytes.h"
+#include "platform/engine/content/ContentFile.h"
+#include "platform/engine/content/FieldTable.h"
+#include "platform/engine/content/JsonText.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Statics.h"
@@ -58,19 +60,23 @@ int LayerOf(const nlohmann::json& value, const ProjectState& state) {
 
 void Read(ProjectState& state) {
   const std::string path = Application::dataPath() + "/project.json";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const base::FileBytes file = base::FileBytes::Read(path, ContentFile::kMaxBytes);
+  if (file.status == base::FileBytes::Status::TooLarge) {
+    Debug::LogError("Project: \"" + path + "\" is larger than " +
+                    base::FileBytes::SizeText(ContentFile::kMaxBytes) +
+                    "; the built-in tags and layers apply");
+    return;
+  }
+  if (!file.ok()) {
     Debug::LogError("Project: cannot open \"" + path + "\"; the built-in tags and layers apply");
     return;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
   nlohmann::json document;
   try {
-    document = nlohmann::json::parse(buffer.str());
-  } catch (const nlohmann::json::parse_error& error) {
-    Debug::LogError("Project: \"" + path + "\" is not valid JSON (byte " +
-                    std::to_string(error.byte) + "); the built-in tags and layers apply");
+    document = JsonText::Parse(file.bytes);
+  } catch (const JsonText::Error& error) {
+    Debug::LogError("Project: \"" + path + "\" is " + error.what() +
+                    "; the built-in tags and layers apply");
     return;
   }
   if (!document.is_object()) {
@@ -99,8 +105,8 @@ void Read(ProjectState& state) {
         if (scene.is_string()) {
           state.scenes.push_back(scene.get<std::string>());
         } else {
-          Debug::LogError("Project: \"" + path +
-                          "\" lists a scene that is no text: " + scene.dump());
+          Debug::LogError("Project: \"" + path + "\" lists a scene that is no text but " +
+                          detail::JsonKindName(scene));
         }
       }
     }

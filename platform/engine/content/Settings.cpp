@@ -4,14 +4,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/FileBytes.h"
+#include "platform/engine/content/ContentFile.h"
+#include "platform/engine/content/JsonText.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Statics.h"
@@ -42,22 +43,6 @@ std::string EnvironmentName(std::string_view key) {
   return name;
 }
 
-// Line and column (both from 1) of the character at the 1-based `position`.
-std::pair<size_t, size_t> LineAndColumn(const std::string& text, size_t position) {
-  size_t line = 1;
-  size_t column = 1;
-  const size_t end = position == 0 ? 0 : std::min(position - 1, text.size());
-  for (size_t i = 0; i < end; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
 void ReadEnvironment(SettingsState& state) {
   for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
     std::string_view variable(*entry);
@@ -71,24 +56,25 @@ void ReadEnvironment(SettingsState& state) {
 
 void ReadFile(SettingsState& state) {
   const std::string path = Application::dataPath() + "/settings.json";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const base::FileBytes file = base::FileBytes::Read(path, ContentFile::kMaxBytes);
+  if (file.status == base::FileBytes::Status::TooLarge) {
+    Debug::LogError("Settings: \"" + path + "\" is larger than " +
+                    base::FileBytes::SizeText(ContentFile::kMaxBytes) +
+                    "; every setting takes its default");
+    return;
+  }
+  if (!file.ok()) {
     Debug::LogError("Settings: cannot open \"" + path + "\"; every setting takes its default");
     return;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  const std::string text = buffer.str();
-
   nlohmann::json document;
   try {
-    document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    // The library's own message quotes the text it last read, which may be a
-    // secret; only the place is reported.
-    const auto [line, column] = LineAndColumn(text, error.byte);
-    Debug::LogError("Settings: \"" + path + "\" is not valid JSON (line " + std::to_string(line) +
-                    ", column " + std::to_string(column) + "); every setting takes its default");
+    document = JsonText::Parse(file.bytes);
+  } catch (const JsonText::Error& error) {
+    // Only the place is reported: the text around it may be a secret.
+    Debug::LogError("Settings: \"" + path + "\" is " + error.reason() + " (line " +
+                    std::to_string(error.line()) + ", column " + std::to_string(error.column()) +
+                    "); every setting takes its default");
     return;
   }
   if (!document.is_object()) {
@@ -109,9 +95,13 @@ void ReadFile(SettingsState& state) {
 SettingsState& Loaded() {
   SettingsState& state = State();
   if (!state.loaded) {
-    state.loaded = true;
-    ReadEnvironment(state);
-    ReadFile(state);
+    SettingsState read;
+    ReadEnvironment(read);
+    ReadFile(read);
+    // Marked read only once the reading is over, so that a reading cut short
+    // is tried again rather than leaving every later look-up with defaults.
+    read.loaded = true;
+    state = std::move(read);
   }
   return state;
 }

@@ -1,6 +1,7 @@
 #include "platform/engine/core/Application.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "platform/engine/core/Statics.h"
@@ -96,8 +97,17 @@ const std::string& Application::persistentDataPath() {
 void Application::set_persistentDataPath(std::string path) {
   State().persistentPath = std::move(path);
 }
+
+bool Application::EnsurePersistentDataPath() {
+  std::error_code error;
+  std::filesystem::create_directories(persistentDataPath(), error);
+  return !error;
+}
 std::string Application::version() {
   return DUNGEON_VERSION;
+}
+std::string Application::identifier() {
+  return "com.example.dungeon";
 }
 void Application::Quit() {
   State().quit = true;

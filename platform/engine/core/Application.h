@@ -59,8 +59,14 @@ class Application {
   // The player's own folder, where saved state lives.
   static const std::string& persistentDataPath();
   static void set_persistentDataPath(std::string path);
+  // Makes the player's folder where it is missing, as every writer of saved
+  // state must before its first write (a fresh install has none). False when
+  // it cannot be made; the caller reports that in its own terms.
+  static bool EnsurePersistentDataPath();
 
   static std::string version();
+  // The application's identifier (its package name on a phone).
+  static std::string identifier();
 
   // Asks the application to stop after the current frame; the main loop then
   // sends the quit hook.

@@ -60,6 +60,14 @@ class Behaviour : public Component {
   // A scene finished loading (`level` is its build index, or -1 outside the
   // build order): after the creation hooks of its objects, before any start.
   virtual void OnLevelWasLoaded(int32_t level) { (void)level; }
+  // The pointer (the mouse, or a touch on a phone) came onto a collider of this
+  // object, as seen through the main camera.
+  virtual void OnMouseEnter() {}
+  // Around the rendering of a camera on this object, in the draw pass.
+  virtual void OnPreRender() {}
+  virtual void OnPostRender() {}
+  // In the editor only, where the scene view draws; see engine::Gizmos.
+  virtual void OnDrawGizmos() {}
 
   // "Start" is also a message, so that code can restart a behaviour's start.
   static void DeclareMessages(MessageTable& table);

@@ -120,6 +120,8 @@ void Runtime::Step(double seconds) {
   RunInvokes();
   for (size_t i = 0; i < animationHandlers_.size(); ++i) animationHandlers_[i]();
   RunHook("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+  for (size_t i = 0; i < renderHandlers_.size(); ++i) renderHandlers_[i]();
+  if (Application::isEditor()) RunHook("OnDrawGizmos", [](Behaviour& b) { b.OnDrawGizmos(); });
   RunHook("OnGUI", [](Behaviour& b) { b.OnGUI(); });
   RunRoutines(WaitKind::EndOfFrame);
   RunDestroys(false);

@@ -190,6 +190,8 @@ class Runtime {
   // Run after the per-frame hooks and the routines, before the late hooks: where
   // animation, sound and particles advance and visibility is checked.
   std::vector<std::function<void()>>& animationHandlers() { return animationHandlers_; }
+  // The draw pass, before the immediate-mode GUI: where the cameras render.
+  std::vector<std::function<void()>>& renderHandlers() { return renderHandlers_; }
 
  private:
   void Init();
@@ -265,6 +267,7 @@ class Runtime {
   std::vector<std::function<void()>> physicsStepHandlers_;
   std::vector<std::function<void()>> inputHandlers_;
   std::vector<std::function<void()>> animationHandlers_;
+  std::vector<std::function<void()>> renderHandlers_;
   std::vector<std::pair<const void*, std::shared_ptr<void>>> services_;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/content/FieldTable.h"
@@ -19,6 +21,33 @@ namespace engine {
 namespace {
 
 struct Cameras {
+  Cameras() {
+    Runtime::Current().renderHandlers().push_back(
+        [] { Runtime::Current().Service<Cameras>().Render(); });
+  }
+
+  // Each camera in creation order: its object's enabled behaviours hear before
+  // and after it renders (nothing is drawn in between).
+  void Render() {
+    for (Camera* camera : Live()) {
+      std::vector<Ref<Behaviour>> listeners;
+      for (Behaviour* b : camera->gameObject()->GetComponents<Behaviour>())
+        listeners.emplace_back(b);
+      Notify(listeners, "OnPreRender", [](Behaviour& b) { b.OnPreRender(); });
+      Notify(listeners, "OnPostRender", [](Behaviour& b) { b.OnPostRender(); });
+    }
+  }
+
+  template <typename Hook>
+  static void Notify(const std::vector<Ref<Behaviour>>& listeners, std::string_view callback,
+                     Hook hook) {
+    for (const Ref<Behaviour>& ref : listeners) {
+      Behaviour* b = ref.get();
+      if (b == nullptr || !b->isActiveAndEnabled()) continue;
+      Runtime::Current().Guard(*b, callback, [&] { hook(*b); });
+    }
+  }
+
   std::vector<Ref<Camera>> list;
 
   std::vector<Camera*> Live() {

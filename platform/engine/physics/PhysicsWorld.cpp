@@ -1,4 +1,5 @@
 #include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/physics/PointerHover.h"
 
 #include <algorithm>
 #include <cstring>
@@ -329,6 +330,8 @@ PhysicsWorld::PhysicsWorld() {
   bucketStart_.assign(kBuckets + 1, 0);
   Runtime::Current().physicsStepHandlers().push_back(
       [] { Runtime::Current().Service<PhysicsWorld>().Step(); });
+  // Where there are colliders, the pointer can come onto them.
+  Runtime::Current().Service<PointerHover>();
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <filesystem>
 #include <initializer_list>
@@ -29,8 +30,16 @@ constexpr const char* kFileName = "prefs.sqlite";
 // Alternatives in the order of PlayerPrefs::Type.
 using Value = std::variant<int32_t, float, std::string>;
 
+using ValueMap = std::unordered_map<std::string, Value>;
+
 struct Store {
+  // The first use has tried to open the store.
   bool opened = false;
+  // The saved values have been read into values.
+  bool loaded = false;
+  // The failure that keeps the store from being written has been logged; it is
+  // logged once, however many saves retry, until a save goes through again.
+  bool reported = false;
   std::string file;
   SqliteDatabase db;
   SqliteStatement begin;
@@ -41,11 +50,13 @@ struct Store {
   SqliteStatement eraseAll;
 
   // What reads see: the saved values with the pending changes applied.
-  std::unordered_map<std::string, Value> values;
+  ValueMap values;
   // Keys changed since the last Save(); a dirty key missing from values is a
   // pending delete.
   std::unordered_set<std::string> dirty;
   bool deleteAllPending = false;
+
+  bool ready() const { return db.isOpen(); }
 
   // Statements go before the connection they belong to.
   void FinalizeStatements() {
@@ -58,6 +69,8 @@ struct Store {
     FinalizeStatements();
     db.Close();
     opened = false;
+    loaded = false;
+    reported = false;
     file.clear();
     values.clear();
     dirty.clear();
@@ -72,30 +85,32 @@ Store& TheStore() {
   return *store;
 }
 
-enum class OpenResult { Ok = 0, Busy = 1, Bad = 2 };
+// Only a file that SQLite finds damaged is set aside. Every other failure (a
+// full disk, a read-only or missing folder, a lock held by another process)
+// says nothing about what the file holds, and the file stays where it is.
+enum class OpenResult { Ok = 0, Failed = 1, Corrupt = 2 };
 
 OpenResult Classify(int rc) {
   if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return OpenResult::Ok;
-  // Another process holds the file: it is not bad, and must not be set aside.
-  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return OpenResult::Busy;
-  return OpenResult::Bad;
+  if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) return OpenResult::Corrupt;
+  return OpenResult::Failed;
 }
 
-void LoadRow(const SqliteStatement& row, Store& store) {
+void LoadRow(const SqliteStatement& row, ValueMap& values) {
   std::string key = row.ColumnText(0);
   switch (row.ColumnInt64(1)) {
     case static_cast<int64_t>(PlayerPrefs::Type::Int):
       // Written as 32 bits; a wider number can only come from outside, and wraps.
-      store.values[std::move(key)] = static_cast<int32_t>(row.ColumnInt64(2));
+      values[std::move(key)] = static_cast<int32_t>(row.ColumnInt64(2));
       return;
     case static_cast<int64_t>(PlayerPrefs::Type::Float):
       // SQLite keeps a NaN as NULL.
-      store.values[std::move(key)] = row.ColumnType(2) == SQLITE_NULL
-                                         ? std::numeric_limits<float>::quiet_NaN()
-                                         : static_cast<float>(row.ColumnDouble(2));
+      values[std::move(key)] = row.ColumnType(2) == SQLITE_NULL
+                                   ? std::numeric_limits<float>::quiet_NaN()
+                                   : static_cast<float>(row.ColumnDouble(2));
       return;
     case static_cast<int64_t>(PlayerPrefs::Type::String):
-      store.values[std::move(key)] = row.ColumnText(2);
+      values[std::move(key)] = row.ColumnText(2);
       return;
     default:
       // A type this store never writes: not one of ours, left alone.
@@ -103,39 +118,81 @@ void LoadRow(const SqliteStatement& row, Store& store) {
   }
 }
 
-// Reads the whole store before writing anything to the file, so that a bad
-// file is set aside exactly as it was found.
-OpenResult TryOpen(Store& store) {
-  store.values.clear();
-  SqliteDatabase& db = store.db;
-  OpenResult result = Classify(db.Open(store.file));
-  if (result != OpenResult::Ok) return result;
+// The check lists its findings a line each, under a heading per database.
+std::string FirstFinding(const std::string& verdict) {
+  size_t start = 0;
+  while (start < verdict.size()) {
+    size_t end = verdict.find('\n', start);
+    if (end == std::string::npos) end = verdict.size();
+    if (verdict.compare(start, 4, "*** ") != 0) return verdict.substr(start, end - start);
+    start = end + 1;
+  }
+  return verdict;
+}
 
-  {
-    SqliteStatement exists;
-    int rc =
-        exists.Prepare(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
-    if (rc == SQLITE_OK) rc = exists.Step();
-    if (Classify(rc) != OpenResult::Ok) return Classify(rc);
-    if (rc == SQLITE_ROW) {
-      SqliteStatement rows;
-      rc = rows.Prepare(db, "SELECT key, type, value FROM prefs");
-      if (rc == SQLITE_OK) {
-        while ((rc = rows.Step()) == SQLITE_ROW) LoadRow(rows, store);
-      }
-      if (Classify(rc) != OpenResult::Ok) return Classify(rc);
+// Reads every saved value of an open database and checks the whole file:
+// damaged pages can read as plausible wrong values without any error, and the
+// quicker check misses keys out of order.
+OpenResult ReadAll(SqliteDatabase& db, ValueMap& values, std::string& reason) {
+  values.clear();
+  auto fail = [&](int rc) {
+    reason = db.lastError();
+    return Classify(rc);
+  };
+  SqliteStatement exists;
+  int rc =
+      exists.Prepare(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+  if (rc == SQLITE_OK) rc = exists.Step();
+  if (Classify(rc) != OpenResult::Ok) return fail(rc);
+  if (rc != SQLITE_ROW) return OpenResult::Ok;
+
+  SqliteStatement rows;
+  rc = rows.Prepare(db, "SELECT key, type, value FROM prefs");
+  if (rc == SQLITE_OK) {
+    while ((rc = rows.Step()) == SQLITE_ROW) LoadRow(rows, values);
+  }
+  if (Classify(rc) != OpenResult::Ok) return fail(rc);
+
+  SqliteStatement check;
+  rc = check.Prepare(db, "PRAGMA integrity_check");
+  if (rc == SQLITE_OK) rc = check.Step();
+  if (Classify(rc) != OpenResult::Ok) return fail(rc);
+  if (rc == SQLITE_ROW) {
+    std::string verdict = check.ColumnText(0);
+    if (verdict != "ok") {
+      reason = "failed its check: " + FirstFinding(verdict);
+      return OpenResult::Corrupt;
     }
   }
 
+  return OpenResult::Ok;
+}
+
+// Reads the whole store before writing anything to the file, so that a bad
+// file is set aside exactly as it was found.
+OpenResult TryOpen(Store& store, ValueMap& saved, std::string& reason) {
+  SqliteDatabase& db = store.db;
+  int rc = db.Open(store.file);
+  if (rc != SQLITE_OK) {
+    reason = db.lastError();
+    return Classify(rc);
+  }
+  OpenResult result = ReadAll(db, saved, reason);
+  if (result != OpenResult::Ok) return result;
+
   const char* setup[] = {
       "PRAGMA journal_mode = WAL",
-      "PRAGMA synchronous = NORMAL",
+      // A save that returned is on the disk: the log is synced at each commit.
+      "PRAGMA synchronous = FULL",
       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
       "value) WITHOUT ROWID",
   };
   for (const char* sql : setup) {
-    result = Classify(db.Execute(sql));
-    if (result != OpenResult::Ok) return result;
+    rc = db.Execute(sql);
+    if (Classify(rc) != OpenResult::Ok) {
+      reason = db.lastError();
+      return Classify(rc);
+    }
   }
 
   const std::pair<SqliteStatement*, const char*> statements[] = {
@@ -147,8 +204,11 @@ OpenResult TryOpen(Store& store) {
       {&store.eraseAll, "DELETE FROM prefs"},
   };
   for (const auto& [statement, sql] : statements) {
-    result = Classify(statement->Prepare(db, sql));
-    if (result != OpenResult::Ok) return result;
+    rc = statement->Prepare(db, sql);
+    if (Classify(rc) != OpenResult::Ok) {
+      reason = db.lastError();
+      return Classify(rc);
+    }
   }
   return OpenResult::Ok;
 }
@@ -156,7 +216,28 @@ OpenResult TryOpen(Store& store) {
 void CloseUnsound(Store& store) {
   store.FinalizeStatements();
   store.db.Close(/*checkpoint=*/false);
-  store.values.clear();
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+// Reads a store without writing to its folder: nothing is created there, no
+// log is recovered into the file and nothing is checkpointed. A store closed
+// cleanly has no log, and its main file alone is read.
+OpenResult ReadWithoutWriting(const std::string& file, ValueMap& values, std::string& reason) {
+  std::error_code ec;
+  bool hasLog = fs::file_size(file + "-wal", ec) > 0 && !ec;
+  SqliteDatabase db;
+  int rc = db.Open(file, hasLog ? SqliteDatabase::Mode::ReadOnly : SqliteDatabase::Mode::Immutable);
+  if (rc != SQLITE_OK) {
+    reason = db.lastError();
+    return Classify(rc);
+  }
+  OpenResult result = ReadAll(db, values, reason);
+  db.Close(/*checkpoint=*/false);
+  return result;
 }
 
 // Renames the file, with its log and index, to the first free
@@ -168,15 +249,12 @@ std::string MoveAside(const std::string& file, std::string& error) {
   for (int n = 1;; ++n) {
     aside = file + ".corrupt-" + std::to_string(n);
     bool taken = false;
-    for (const char* suffix : companions) {
-      std::error_code ec;
-      if (fs::symlink_status(aside + suffix, ec).type() != fs::file_type::not_found) taken = true;
-    }
+    for (const char* suffix : companions) taken = taken || Exists(aside + suffix);
     if (!taken) break;
   }
   for (const char* suffix : companions) {
+    if (!Exists(file + suffix)) continue;
     std::error_code ec;
-    if (fs::symlink_status(file + suffix, ec).type() == fs::file_type::not_found) continue;
     fs::rename(file + suffix, aside + suffix, ec);
     if (ec) {
       error = "cannot rename \"" + file + suffix + "\": " + ec.message();
@@ -186,51 +264,90 @@ std::string MoveAside(const std::string& file, std::string& error) {
   return aside;
 }
 
-void Open(Store& store) {
-  store.opened = true;
+constexpr const char* kRetry = "; saving is tried again at the next save";
+
+void Report(Store& store, const std::string& text) {
+  if (store.reported) return;
+  store.reported = true;
+  Debug::LogError("PlayerPrefs: " + text);
+}
+
+// The store is open and read: what was read becomes what reads see, with the
+// changes made meanwhile (while it could not be opened) applied on top.
+void Adopt(Store& store, ValueMap saved) {
+  if (store.deleteAllPending) saved.clear();
+  for (const std::string& key : store.dirty) {
+    auto it = store.values.find(key);
+    if (it != store.values.end()) {
+      saved.insert_or_assign(key, it->second);
+    } else {
+      saved.erase(key);
+    }
+  }
+  store.values = std::move(saved);
+  store.loaded = true;
+}
+
+// Brings the store to open; a failure is reported (once) and leaves the store
+// closed, to be tried again by the next Save().
+void Connect(Store& store) {
   const std::string& folder = Application::persistentDataPath();
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
-    Debug::LogError("PlayerPrefs: cannot create the folder \"" + folder + "\" (" + ec.message() +
-                    "); preferences are kept in memory for this run");
+    Report(store, "cannot create the folder \"" + folder + "\" (" + ec.message() + ")" + kRetry);
     return;
   }
   store.file = (fs::path(folder) / kFileName).string();
 
-  OpenResult result = TryOpen(store);
-  if (result == OpenResult::Ok) return;
-  std::string reason = store.db.lastError();
+  ValueMap saved;
+  std::string reason;
+  OpenResult result = TryOpen(store, saved, reason);
+  if (result == OpenResult::Ok) {
+    Adopt(store, std::move(saved));
+    return;
+  }
   CloseUnsound(store);
-  if (result == OpenResult::Busy) {
-    Debug::LogError("PlayerPrefs: the preference store \"" + store.file + "\" cannot be opened (" +
-                    reason + "); preferences are kept in memory for this run");
+  if (result == OpenResult::Failed) {
+    // What the file holds is still the truth: read it if it can be read at all,
+    // so that the run goes on from the player's progress.
+    if (!store.loaded && Exists(store.file)) {
+      std::string ignored;
+      if (ReadWithoutWriting(store.file, saved, ignored) == OpenResult::Ok) {
+        Adopt(store, std::move(saved));
+      }
+    }
+    Report(store, "the preference store \"" + store.file + "\" cannot be opened (" + reason +
+                      "); it is kept as it is" + kRetry);
     return;
   }
 
   std::string moveError;
   std::string aside = MoveAside(store.file, moveError);
   if (aside.empty()) {
-    Debug::LogError("PlayerPrefs: the preference store \"" + store.file +
-                    "\" cannot be opened or is corrupt (" + reason +
-                    ") and could not be moved aside (" + moveError +
-                    "); preferences are kept in memory for this run");
+    Report(store, "the preference store \"" + store.file + "\" is corrupt (" + reason +
+                      ") and could not be moved aside (" + moveError + ")" + kRetry);
     return;
   }
-  Debug::LogError("PlayerPrefs: the preference store \"" + store.file +
-                  "\" cannot be opened or is corrupt (" + reason + "); it was moved to \"" + aside +
-                  "\" and a fresh store was started");
-  if (TryOpen(store) != OpenResult::Ok) {
-    std::string again = store.db.lastError();
-    CloseUnsound(store);
-    Debug::LogError("PlayerPrefs: cannot start a fresh preference store \"" + store.file + "\" (" +
-                    again + "); preferences are kept in memory for this run");
+  Debug::LogError("PlayerPrefs: the preference store \"" + store.file + "\" is corrupt (" + reason +
+                  "); it was moved to \"" + aside + "\" and a fresh store was started");
+  store.reported = false;
+  result = TryOpen(store, saved, reason);
+  if (result == OpenResult::Ok) {
+    Adopt(store, std::move(saved));
+    return;
   }
+  CloseUnsound(store);
+  Report(store,
+         "cannot start a fresh preference store \"" + store.file + "\" (" + reason + ")" + kRetry);
 }
 
 Store& Opened() {
   Store& store = TheStore();
-  if (!store.opened) Open(store);
+  if (!store.opened) {
+    store.opened = true;
+    Connect(store);
+  }
   return store;
 }
 
@@ -240,8 +357,21 @@ const Value* Find(const std::string& key) {
   return it != store.values.end() ? &it->second : nullptr;
 }
 
+// Floats compare by their bits: -0 is not 0, and a NaN is the NaN it was.
+bool SameValue(const Value& a, const Value& b) {
+  if (a.index() != b.index()) return false;
+  if (const float* f = std::get_if<float>(&a)) {
+    return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+  }
+  return a == b;
+}
+
 void Set(const std::string& key, Value value) {
   Store& store = Opened();
+  auto it = store.values.find(key);
+  // The world map writes its selection every frame: the same value again leaves
+  // nothing to commit.
+  if (it != store.values.end() && SameValue(it->second, value)) return;
   store.values.insert_or_assign(key, std::move(value));
   store.dirty.insert(key);
 }
@@ -285,6 +415,17 @@ std::string ValueText(const Value& value) {
   return std::get<std::string>(value);
 }
 
+std::vector<PlayerPrefs::Entry> ToEntries(const ValueMap& values) {
+  std::vector<PlayerPrefs::Entry> entries;
+  entries.reserve(values.size());
+  for (const auto& [key, value] : values) {
+    entries.push_back({key, static_cast<PlayerPrefs::Type>(value.index()), ValueText(value)});
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const PlayerPrefs::Entry& a, const PlayerPrefs::Entry& b) { return a.key < b.key; });
+  return entries;
+}
+
 const StaticsRegistration kReset{"PlayerPrefs", [] { PlayerPrefs::Close(); }};
 
 }  // namespace
@@ -325,7 +466,9 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
   Store& store = Opened();
-  store.values.erase(key);
+  // Deleting a key that is not there changes nothing, unless the saved values
+  // are unknown yet and the file may hold it.
+  if (store.values.erase(key) == 0 && (store.loaded || store.deleteAllPending)) return;
   store.dirty.insert(key);
 }
 
@@ -339,30 +482,46 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
   Store& store = Opened();
   if (!store.deleteAllPending && store.dirty.empty()) return;
-  if (store.db.isOpen()) {
-    if (!Commit(store)) {
-      std::string reason = store.db.lastError();
-      if (store.db.inTransaction()) store.rollback.Run();
-      Debug::LogError("PlayerPrefs: saving to \"" + store.file + "\" failed (" + reason +
-                      "); the changes stay pending");
-      return;
-    }
+  if (!store.ready()) Connect(store);
+  if (!store.ready()) return;
+  if (!Commit(store)) {
+    std::string reason = store.db.lastError();
+    if (store.db.inTransaction()) store.rollback.Run();
+    Report(store,
+           "saving to \"" + store.file + "\" failed (" + reason + "); the changes stay pending");
+    return;
   }
-  // Kept in memory only when the store could not be opened (reported then).
+  store.reported = false;
   store.dirty.clear();
   store.deleteAllPending = false;
 }
 
 std::vector<PlayerPrefs::Entry> PlayerPrefs::Entries() {
-  Store& store = Opened();
-  std::vector<Entry> entries;
-  entries.reserve(store.values.size());
-  for (const auto& [key, value] : store.values) {
-    entries.push_back({key, static_cast<Type>(value.index()), ValueText(value)});
+  return ToEntries(Opened().values);
+}
+
+bool PlayerPrefs::ReadSaved(const std::string& folder, std::vector<Entry>& entries,
+                            std::string& error) {
+  entries.clear();
+  std::string file = (fs::path(folder) / kFileName).string();
+  std::error_code ec;
+  const fs::file_type kind = fs::symlink_status(file, ec).type();
+  // Nothing saved yet: an empty store, and nothing is made.
+  if (kind == fs::file_type::not_found) return true;
+  if (kind != fs::file_type::regular && kind != fs::file_type::symlink) {
+    error = "the preference store \"" + file + "\" cannot be read (it is not a file)";
+    return false;
   }
-  std::sort(entries.begin(), entries.end(),
-            [](const Entry& a, const Entry& b) { return a.key < b.key; });
-  return entries;
+  ValueMap values;
+  std::string reason;
+  OpenResult result = ReadWithoutWriting(file, values, reason);
+  if (result != OpenResult::Ok) {
+    error = "the preference store \"" + file + "\" " +
+            (result == OpenResult::Corrupt ? "is corrupt" : "cannot be read") + " (" + reason + ")";
+    return false;
+  }
+  entries = ToEntries(values);
+  return true;
 }
 
 void PlayerPrefs::Close() {

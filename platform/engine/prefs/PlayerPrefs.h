@@ -10,10 +10,18 @@ namespace engine {
 // floats and UTF-8 strings by key. It lives in "prefs.sqlite" in the player's
 // data folder and opens on first use.
 //
-// Writes and deletes are kept pending, and reads see them at once. Only Save()
-// commits them, all in one transaction; the main loop calls it at application
-// pause and quit. Nothing else commits: a process that ends without Save()
-// loses its pending writes, as a crash would, and never a saved one.
+// Writes and deletes are kept pending, and reads see them at once; a write of
+// the value a key already holds changes nothing. Only Save() commits them, all
+// in one transaction, and it returns once they are on the disk; the main loop
+// calls it at application pause and quit. Nothing else commits: a process that
+// ends without Save() loses its pending writes, as a crash would, and never a
+// saved one.
+//
+// Only a store that SQLite finds damaged is moved aside (to "prefs.sqlite.
+// corrupt-<n>") and replaced by a fresh one. A store that cannot be opened or
+// written for any other reason (a full disk, a read-only folder, a lock) stays
+// where it is: the failure is logged once, its saved values are read when they
+// can be, and every Save() tries again.
 class PlayerPrefs {
  public:
   enum class Type { Int = 0, Float = 1, String = 2 };
@@ -43,6 +51,12 @@ class PlayerPrefs {
 
   // Every key, saved merged with pending, in key order.
   static std::vector<Entry> Entries();
+
+  // What the store in `folder` has saved, in key order, read without changing
+  // anything there: no file is created, moved or written. A folder without a
+  // store has nothing saved. False, with the reason in `error`, when the store
+  // cannot be read or is damaged. It does not touch the open store.
+  static bool ReadSaved(const std::string& folder, std::vector<Entry>& entries, std::string& error);
 
   // Drops the pending writes and closes the store; the next use opens it again
   // from what was saved, in the data folder of that moment.

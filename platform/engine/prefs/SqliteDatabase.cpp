@@ -2,16 +2,51 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+
 namespace engine {
 
 SqliteDatabase::~SqliteDatabase() {
   Close();
 }
 
-int SqliteDatabase::Open(const std::string& path) {
+namespace {
+
+// A file name as an SQLite address: every byte but the unreserved ones and "/"
+// is escaped, so that no "?" or "#" in a folder's name is taken as part of it.
+std::string FileUri(const std::string& path, const char* query) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri + query;
+}
+
+}  // namespace
+
+int SqliteDatabase::Open(const std::string& path, Mode mode) {
   Close();
   lastError_.clear();
-  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = SQLITE_OK;
+  switch (mode) {
+    case Mode::ReadWrite:
+      rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      break;
+    case Mode::ReadOnly:
+      rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+      break;
+    case Mode::Immutable:
+      rc = sqlite3_open_v2(FileUri(path, "?immutable=1").c_str(), &db_,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      break;
+  }
   if (rc != SQLITE_OK) {
     lastError_ = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     sqlite3_close_v2(db_);

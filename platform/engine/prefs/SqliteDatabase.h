@@ -19,8 +19,18 @@ class SqliteDatabase {
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-  // Opens (creating when missing) the file for reading and writing.
-  int Open(const std::string& path);
+  enum class Mode {
+    // For reading and writing, created when missing.
+    ReadWrite,
+    // For reading only; a missing file is an error.
+    ReadOnly,
+    // For reading only, and the file is taken to be unchanging: no lock is
+    // taken and no log or index file is opened or created beside it, so it
+    // reads the main file alone.
+    Immutable,
+  };
+
+  int Open(const std::string& path, Mode mode = Mode::ReadWrite);
   // With checkpoint false the write-ahead log is left as it is, so a file that
   // is about to be set aside is not written to while it closes.
   void Close(bool checkpoint = true);

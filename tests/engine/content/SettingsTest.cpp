@@ -1,5 +1,7 @@
 #include "platform/engine/content/Settings.h"
 
+#include "platform/engine/content/ContentFile.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -149,6 +151,41 @@ TEST_F(SettingsTest, AValueThatIsNoTextIsReportedByKeyAndTakesTheDefault) {
   const std::string error = OnlyError();
   EXPECT_NE(error.find("\"api_key\""), std::string::npos) << error;
   EXPECT_EQ(error.find("123456"), std::string::npos) << error;
+}
+
+// Numbers beyond a double, nesting without end and files of any size are
+// faults of the file like any other: reported by place, read once, and the
+// process goes on.
+TEST_F(SettingsTest, ADocumentBeyondTheReadersLimitsIsReportedByPlace) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"{\"api_key\": \"kept-secret\",\n \"n\": 1e400}",
+       "is not readable: a number beyond the range of a double (line 2, column 7)"},
+      {"{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "is not readable: lists and objects nest deeper than 256 levels (line 1, column 262)"},
+  };
+  for (const Case& c : cases) {
+    engine::Statics::ResetAll();
+    engine::Debug::ClearCaptured();
+    WriteSettings(c.text);
+    EXPECT_EQ(engine::Settings::GetString("api_key", "default"), "default");
+    EXPECT_EQ(OnlyError(), "Settings: \"" + SettingsPath() + "\" " + c.error +
+                               "; every setting takes its default");
+    // Read once: later look-ups answer without reading or reporting again.
+    engine::Debug::ClearCaptured();
+    EXPECT_EQ(engine::Settings::GetString("api_key", "default"), "default");
+    EXPECT_TRUE(engine::Debug::Captured().empty());
+  }
+  engine::Statics::ResetAll();
+  engine::Debug::ClearCaptured();
+  WriteSettings("");
+  fs::resize_file(SettingsPath(), engine::ContentFile::kMaxBytes + 1);
+  EXPECT_EQ(engine::Settings::GetString("api_key", "default"), "default");
+  EXPECT_EQ(OnlyError(), "Settings: \"" + SettingsPath() +
+                             "\" is larger than 16 MiB; every setting takes its default");
 }
 
 }  // namespace

@@ -163,9 +163,17 @@ TEST_F(Templates, InstantiatePointsReferencesIntoTheCopy) {
 
 struct BadTemplate {
   const char* what;
-  const char* text;
-  const char* error;
+  std::string text;
+  std::string error;
 };
+
+// Objects `depth` deep through "children", each named "c".
+std::string NestedChildren(size_t depth) {
+  std::string text;
+  for (size_t i = 0; i < depth; ++i) text += R"({"name": "c", "children": [)";
+  for (size_t i = 0; i < depth; ++i) text += "]}";
+  return text;
+}
 void PrintTo(const BadTemplate& bad, std::ostream* out) {
   *out << bad.what;
 }
@@ -224,6 +232,25 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"name": "bad", "components": [{"type": "Launcher", "m_speed": 1e40}]})",
                     "object \"bad\", component Launcher, field \"m_speed\": the number 1e+40 is "
                     "out of range"},
+        BadTemplate{"beyond double",
+                    R"({"name": "bad", "components": [{"type": "Launcher", "ratio": 1e400}]})",
+                    "not readable: a number beyond the range of a double at line 1, column 62"},
+        BadTemplate{
+            "enum wrap",
+            R"({"name": "bad", "components": [{"type": "Launcher", "kind": 18446744073709551615}]})",
+            "object \"bad\", component Launcher, field \"kind\": the number "
+            "18446744073709551615 is out of range"},
+        BadTemplate{"children nested past the document limit", NestedChildren(50000),
+                    "not readable: lists and objects nest deeper than 256 levels at line 1, "
+                    "column 3457"},
+        BadTemplate{"children nested past the object limit", NestedChildren(65),
+                    "object \"" +
+                        [] {
+                          std::string path = "c";
+                          for (int i = 1; i < 64; ++i) path += "/c";
+                          return path;
+                        }() +
+                        "\", field \"children\": objects nest deeper than 64 levels"},
         BadTemplate{"enum name",
                     R"({"name": "bad", "components": [{"type": "Launcher", "kind": "Archer"}]})",
                     "object \"bad\", component Launcher, field \"kind\": \"Archer\" is no member "

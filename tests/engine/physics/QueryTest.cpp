@@ -197,6 +197,25 @@ TEST_F(Queries, AMissingProjectFileLeavesTheBuiltInLayers) {
   engine::Application::set_dataPath(saved);
 }
 
+TEST_F(Queries, AProjectFileBeyondTheReadersLimitsLeavesTheBuiltInLayers) {
+  const std::string saved = engine::Application::dataPath();
+  for (const std::string& text :
+       {std::string(R"({"scenes": ["boot"], "tags": [1e400]})"),
+        R"({"scenes": [)" + std::string(200000, '[') + std::string(200000, ']') + "]}"}) {
+    std::ofstream(dataFolder() + "/project.json", std::ios::trunc) << text;
+    engine::Application::set_dataPath(dataFolder());
+    engine::Statics::ResetAll();
+    ClearLog();
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_TRUE(engine::Project::scenes().empty());
+    EXPECT_THAT(Errors(), ElementsAre(::testing::AllOf(
+                              ::testing::HasSubstr("Project: \"" + dataFolder() +
+                                                   "/project.json\" is not readable: "),
+                              ::testing::HasSubstr("; the built-in tags and layers apply"))));
+  }
+  engine::Application::set_dataPath(saved);
+}
+
 TEST_F(Queries, ABadLayerNumberIsAnErrorAndChangesNothing) {
   Physics::IgnoreLayerCollision(32, 0);
   EXPECT_THAT(Errors(), ElementsAre("Layer numbers must be between 0 and 31, not 32"));

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -543,6 +544,42 @@ TEST_F(WalletTest, StonesGainedAreSavedAtOnceAndSurviveARestartBeforeTheSpend) {
   EXPECT_EQ(SavedInt("material0"), 1);
   EXPECT_EQ(SavedInt("material1"), 2);
 }
+
+// No profile component has read the stone counts yet: whatever changes one
+// count must not save the others as zeros.
+struct EarlyStones {
+  const char* name;
+  void (*change)();
+  std::array<int32_t, 3> after;
+};
+
+class EarlyStonesTest : public WalletTest, public ::testing::WithParamInterface<EarlyStones> {};
+
+TEST_P(EarlyStonesTest, KeepTheSavedCounts) {
+  PlayerPrefs::SetInt("material0", 3);
+  PlayerPrefs::SetInt("material1", 7);
+  PlayerPrefs::SetInt("material2", 9);
+  PlayerPrefs::Save();
+  GetParam().change();
+  EXPECT_EQ(Profile::material(), GetParam().after);
+  EXPECT_EQ(SavedInt("material0"), GetParam().after[0]);
+  EXPECT_EQ(SavedInt("material1"), GetParam().after[1]);
+  EXPECT_EQ(SavedInt("material2"), GetParam().after[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wallet, EarlyStonesTest,
+    ::testing::Values(
+        EarlyStones{"Gain", [] { Profile::AddMaterial(Material::Red, 2); }, {5, 7, 9}},
+        EarlyStones{"Set",
+                    [] {
+                      Profile::SetMaterial(Material::Blue, 1);
+                      Profile::SaveMaterial();
+                    },
+                    {3, 1, 9}},
+        EarlyStones{"Spend", [] { Profile::SubtractMaterial(Material::Green, 4); }, {3, 7, 5}},
+        EarlyStones{"Save", [] { Profile::SaveMaterial(); }, {3, 7, 9}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WalletTest, SpendingStonesNeverLeavesANegativeCountAndCountsOneUpgradeEach) {
   Profile::SetMaterial(Material::Red, 2);

@@ -8,6 +8,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Require.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Quaternion.h"
@@ -171,13 +172,32 @@ TEST_F(ObjectPoolTest, NonPoolableTemplateGivesPlainInstancesAndWarnsInDebug) {
   EXPECT_THAT(Warnings()[0], ::testing::HasSubstr("non-poolable"));
 }
 
-TEST_F(ObjectPoolTest, InstanceDestroyedFromOutsideIsNotReused) {
+TEST_F(ObjectPoolTest, AnInstanceDestroyedFromOutsideIsReplacedInItsPlace) {
   PooledBullet* a = ObjectPool::Spawn(bullet.get());
   engine::Object::DestroyImmediate(a->gameObject());
   PooledBullet* b = ObjectPool::Spawn(bullet.get());
   ASSERT_NE(b, nullptr);
   EXPECT_TRUE(b->activeSelf());
-  EXPECT_EQ(ObjectPool::instance()->GetPool(bullet.get())->m_len, 2);
+  Brumel::SimpleObjectPool* pool = ObjectPool::instance()->GetPool(bullet.get());
+  EXPECT_EQ(pool->m_len, 1);
+  EXPECT_EQ(pool->m_pool[0].get(), b);
+
+  // Cycles that lose every other instance keep the pool at its size.
+  ObjectPool::Despawn(b);
+  for (int cycle = 0; cycle < 2000; ++cycle) {
+    PooledBullet* spawned = ObjectPool::Spawn(bullet.get());
+    ASSERT_NE(spawned, nullptr);
+    if (cycle % 2 == 0) {
+      engine::Object::DestroyImmediate(spawned->gameObject());
+    } else {
+      ObjectPool::Despawn(spawned);
+    }
+  }
+  EXPECT_EQ(pool->m_len, 1);
+}
+
+TEST_F(ObjectPoolTest, DespawningNothingRaisesTheNullReferenceError) {
+  EXPECT_THROW(ObjectPool::Despawn<PooledBullet>(nullptr), engine::NullReferenceException);
 }
 
 }  // namespace

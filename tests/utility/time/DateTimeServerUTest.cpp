@@ -6,9 +6,11 @@
 
 #include "platform/base/DateTime.h"
 #include "platform/base/TimeSpan.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
 #include "tests/utility/time/ServerClockFixture.h"
 #include "utility/DebugU.h"
+#include "utility/RoutineHost.h"
 #include "utility/time/DateTimeServerU.h"
 
 namespace utility_test {
@@ -86,6 +88,25 @@ TEST_F(ServerClock, SyncUnderWayRefusesAnother) {
   EXPECT_THAT(fake_->requested(), ElementsAre(First()));
   EXPECT_TRUE(DateTimeServerU::syncing());
   EXPECT_THAT(raised, IsEmpty());
+}
+
+TEST_F(ServerClock, AStoppedSyncEndsAsAFailureAndAllowsAnother) {
+  fake_->NeverAnswer(First());
+  DateTimeServerU::SyncTime();
+  StepFrames(2);
+  ASSERT_TRUE(DateTimeServerU::syncing());
+  Brumel::RoutineHost::StopRoutine("getServerTime");
+  StepFrames(1);
+  EXPECT_FALSE(DateTimeServerU::syncing());
+  EXPECT_THAT(raised, ElementsAre(false));
+  EXPECT_EQ(engine::GameObject::Find("_RoutineHost/getServerTime"), nullptr);
+
+  fake_->Forget(First());
+  AnswerDate(First(), "Sat, 14 Mar 2026 12:00:00 GMT");
+  DateTimeServerU::SyncTime();
+  StepFrames(2);
+  EXPECT_THAT(raised, ElementsAre(false, true));
+  EXPECT_TRUE(DateTimeServerU::synced());
 }
 
 TEST_F(ServerClock, FailedSyncKeepsTheBaseAndAllowsAnother) {

@@ -37,6 +37,28 @@ class ServerTimeRequest : public ServerClockFixture {
   std::vector<ServerTimeResponse> responses;
 };
 
+TEST_F(ServerTimeRequest, AnAnswerRefusedForItsStatusListsItsHeadersAndSaysWhy) {
+  DebugU::set_enabled(true);
+  Brumel::RoutineHost::instance();
+  ClearLog();
+  services::WebResponse refused;
+  refused.status = 503;
+  refused.headers.insert("DATE", "Thu, 01 Jan 2026 12:00:00 GMT");
+  refused.headers.insert("RETRY-AFTER", "120");
+  fake_->Answer(First(), refused);
+  Fetch({First()});
+  StepFrames(2);
+
+  ASSERT_EQ(responses.size(), 1u);
+  EXPECT_FALSE(responses[0].success());
+  EXPECT_THAT(Warnings(),
+              ElementsAre("GetServerTime: " + First() + " answer was refused for its status 503;"));
+  EXPECT_THAT(Logged(engine::LogLevel::Info),
+              ElementsAre("SERVER TIME HEADERS[" + First() +
+                          "]:\n01[  {DATE}: \"Thu, 01 Jan 2026 12:00:00 GMT\"  ]\n"
+                          "02[  {RETRY-AFTER}: \"120\"  ]\n"));
+}
+
 TEST_F(ServerTimeRequest, ReadsTheDateOfTheFirstAnswerThatHasOne) {
   DebugU::set_enabled(true);
   Brumel::RoutineHost::instance();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,14 @@ INSTANTIATE_TEST_SUITE_P(Offsets, GameTimerNowBeforeStamp,
                            return std::to_string(info.param.secondsBeforeStamp) + "sTimes" +
                                   std::to_string(info.param.multiplier);
                          });
+
+TEST_F(GameTimerTest, AFillFromACappedStepCountReportsAChangeThatDoesNotWrap) {
+  GameTimer* timer = Spent("energy", 1, 9, 4);
+  // More seconds than an int counts: the steps regained stop at its largest.
+  timer->OnUpdate(Advance(3.0e9), true);
+  EXPECT_EQ(timer->value(), 9);
+  EXPECT_THAT(changes, ElementsAre(std::numeric_limits<int32_t>::max()));
+}
 
 TEST_F(GameTimerTest, ANegativeMultiplierRegainsNothing) {
   GameTimer* timer = Spent("energy", 60, 5, 3);

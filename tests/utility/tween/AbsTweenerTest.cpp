@@ -231,11 +231,12 @@ using M = AbsTweener::Method;
 INSTANTIATE_TEST_SUITE_P(Methods, AbsTweenerEase,
                          ::testing::Values(EaseCase{M::Linear, false, 1.5f, 1.0f},
                                            EaseCase{M::EaseIn, false, 0.5f, 0.29289323f},
-                                           EaseCase{M::EaseIn, true, 0.5f, 0.25f},
+                                           EaseCase{M::EaseIn, true, 0.5f, 0.08578644f},
                                            EaseCase{M::EaseOut, false, 0.5f, 0.70710677f},
-                                           EaseCase{M::EaseOut, true, 0.5f, 0.75f},
+                                           EaseCase{M::EaseOut, true, 0.5f, 0.91421356f},
                                            EaseCase{M::EaseInOut, false, 0.25f, 0.09084506f},
-                                           EaseCase{M::EaseInOut, true, 0.25f, 0.125f},
+                                           EaseCase{M::EaseInOut, true, 0.25f, 0.01650565f},
+                                           EaseCase{M::EaseInOut, true, 0.75f, 0.98349435f},
                                            EaseCase{M::BounceIn, false, 0.5f, 0.765625f},
                                            EaseCase{M::BounceOut, false, 0.5f, 0.234375f}));
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -237,12 +238,96 @@ TEST_F(StoreItemTest, TheRegistryKeepsTheLastCardOfAnIdAndSkipsSkillsAndPacks) {
   EXPECT_EQ(StoreItem::GetItem("STONE"), nullptr);
 }
 
-TEST_F(StoreItemTest, ASavedStateThatIsNoStateLeavesTheCardUnregistered) {
-  PlayerPrefs::SetString("STONE", "Broken");
-  StoreItem* card = Card("STONE", Type::ForgeStone);
+TEST_F(StoreItemTest, ASavedStateThatIsNoStateIsReportedAndReadsAsTheKindsDefault) {
+  struct Case {
+    std::string saved;
+    Type type;
+    State expected;
+  };
+  const std::vector<Case> cases = {
+      {"7", Type::Weapon, State::Available},        {"Broken", Type::ForgeStone, State::Available},
+      {"-1", Type::Armor, State::Available},        {"7", Type::Consumable, State::Owned},
+      {"owned", Type::Accessory, State::Available},
+  };
+  engine::Debug::SetEcho(false);
+  engine::Debug::StartCapture();
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string id = "ITEM" + std::to_string(n++);
+    SCOPED_TRACE(id + " " + c.saved);
+    PlayerPrefs::SetString(id, c.saved);
+    engine::Debug::ClearCaptured();
+    StoreItem* card = Card(id, c.type);
+    Step();
+    EXPECT_EQ(card->currentState, c.expected);
+    EXPECT_EQ(StoreItem::GetItem(id), card);
+    std::vector<std::string> errors;
+    for (const engine::LogEntry& e : engine::Debug::Captured()) {
+      if (e.level == engine::LogLevel::Error) errors.push_back(e.text);
+    }
+    EXPECT_THAT(errors, ElementsAre("(StoreItem) the saved state \"" + c.saved + "\" under \"" +
+                                    id + "\" names no state; it reads as " +
+                                    (c.expected == State::Owned ? "Owned" : "Available")));
+  }
+  engine::Debug::StopCapture();
+  // Members by name and by number are states.
+  PlayerPrefs::SetString("NAMED", "Owned");
+  PlayerPrefs::SetString("NUMBERED", "2");
+  StoreItem* named = Card("NAMED", Type::ForgeStone);
+  StoreItem* numbered = Card("NUMBERED", Type::ForgeStone);
   Step();
-  EXPECT_EQ(StoreItem::GetItem("STONE"), nullptr);
-  EXPECT_EQ(card->currentState, State::Available);
+  EXPECT_EQ(named->currentState, State::Owned);
+  EXPECT_EQ(numbered->currentState, State::Equipped);
+}
+
+TEST_F(StoreItemTest, ALockedCardSellsNothingWhateverItsKind) {
+  StoreItem* ring = Card("RING", Type::Accessory);
+  StoreItem* potion = Card("POTION", Type::Consumable);
+  potion->consumableQtMax = 5;
+  StoreItem* stone = Card("STONE", Type::ForgeStone);
+  stone->forgeStoneAmount = 3;
+  StoreItem* skill = SkillCard("SKILL_FIRE");
+  StoreItem* sword = Card("SWORD", Type::Weapon);
+  for (const char* id : {"RING", "POTION", "STONE", "SKILL_FIRE", "SWORD"}) {
+    PlayerPrefs::SetString(id, "Locked");
+  }
+  sword->starsToUnlock = 1;
+  Started();
+  Hold(1000, 1000);
+  for (StoreItem* card : {ring, potion, stone, skill, sword}) {
+    SCOPED_TRACE(card->itemID);
+    ASSERT_EQ(card->currentState, State::Locked);
+    card->BuyItem();
+    EXPECT_EQ(card->currentState, State::Locked);
+    EXPECT_EQ(PlayerPrefs::GetString(card->itemID), "Locked");
+  }
+  EXPECT_EQ(Profile::gold(), 1000);
+  EXPECT_EQ(Profile::gem(), 1000);
+  EXPECT_THAT(Profile::material(), ElementsAre(0, 0, 0));
+  EXPECT_EQ(potion->consumableCurrentQt, 0);
+  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(events_.increments, IsEmpty());
+}
+
+TEST_F(StoreItemTest, AddingToAConsumableOutsideTheSlotsAddsToItsSavedStock) {
+  PlayerPrefs::SetInt("POTION_QT", 5);
+  PlayerPrefs::SetInt("ELIXIR_QT", 2'147'483'600);
+  StoreItem* potion = Card("POTION", Type::Consumable);
+  potion->consumableQtMax = 10;
+  StoreItem* elixir = Card("ELIXIR", Type::Consumable);
+  elixir->consumableQtMax = std::numeric_limits<int32_t>::max();
+  Started();
+  ASSERT_EQ(potion->currentState, State::Owned);
+  EXPECT_EQ(potion->consumableCurrentQt, 5);
+  potion->AddQuantity(1);
+  EXPECT_EQ(PlayerPrefs::GetInt("POTION_QT"), 6);
+  potion->AddQuantity(100);
+  EXPECT_EQ(PlayerPrefs::GetInt("POTION_QT"), 10);
+
+  // Stops at the largest count rather than overflowing.
+  elixir->AddQuantity(1000);
+  EXPECT_EQ(elixir->consumableCurrentQt, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(PlayerPrefs::GetInt("ELIXIR_QT"), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(StoreItemTest, AnEquippedConsumableWithoutASlotLogsTheError) {
@@ -258,7 +343,7 @@ TEST_F(StoreItemTest, AnEquippedConsumableWithoutASlotLogsTheError) {
   }
   engine::Debug::StopCapture();
   EXPECT_THAT(errors, ElementsAre("(StoreItem) Error: Slot not found for a consumable item(-1)"));
-  EXPECT_EQ(card->consumableCurrentQt, 0);
+  EXPECT_EQ(card->consumableCurrentQt, 3);
 }
 
 TEST_F(StoreItemTest, BuyingAWeaponOwnsItAtLevelZeroAndPressingAgainEquipsIt) {

@@ -33,7 +33,8 @@ class GenerateLevelTest : public testing_support::RuntimeFixture {
 
   std::vector<Placed> Grow(int32_t seed) {
     engine::Random::InitState(seed);
-    engine::GameObject* grower = engine::Instantiate(*engine::Resources::Load("Pieces/LevelGrower"));
+    engine::GameObject* grower =
+        engine::Instantiate(*engine::Resources::Load("Pieces/LevelGrower"));
     std::vector<Placed> placed;
     for (const auto& piece : grower->GetComponent<GenerateLevel>()->pieces()) {
       placed.push_back({piece->name(), piece->transform()->position()});
@@ -68,9 +69,9 @@ TEST_F(GenerateLevelTest, OneSeedGivesTheSamePiecesNamesAndPlaces) {
   // corridors at the outer ends are laid at depth 0 and lead nowhere.
   for (const Placed& p : first) {
     const std::string depth = p.name.substr(0, p.name.find('_'));
-    EXPECT_THAT((std::vector<std::string>{"100", "10", "9", "8", "7", "6", "5", "4", "3", "2",
-                                          "1", "0"}),
-                Contains(depth))
+    EXPECT_THAT(
+        (std::vector<std::string>{"100", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}),
+        Contains(depth))
         << p.name;
   }
   EXPECT_THAT(first, Contains(::testing::Field(&Placed::name, HasSubstr("0_Corridor"))));

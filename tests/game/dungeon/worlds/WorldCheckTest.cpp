@@ -59,6 +59,7 @@ WorldDefinitions::ContentNames Names() {
   names.bosses = {"boss_lich"};
   names.exitRooms = {"exit_room"};
   names.bossRooms = {"boss_room"};
+  names.lightmaps = {"lightmap_a"};
   return names;
 }
 
@@ -154,6 +155,44 @@ INSTANTIATE_TEST_SUITE_P(
                   "the level's size is 0",
                   "s.xml:3: level 1: unknown twists \"Major\" (straight, minor or major) reads as "
                   "minor"}},
+        RuleCase{"EmptyNames",
+                 [](auto& f) {
+                   f[5] =
+                       File("s.xml", Replace(Replace(Replace(Survival(), "name=\"S\"", "name=\"\""),
+                                                     "exitPrefab=\"exit_room\"", "exitPrefab=\"\""),
+                                             "prefab_name=\"goblin\"", "prefab_name=\"\""));
+                 },
+                 {"s.xml:1: <world> has an empty \"name\"",
+                  "s.xml:3: level 1: <level> has an empty \"exitPrefab\"",
+                  "s.xml:3: level 1: <e> has an empty \"prefab_name\""}},
+        RuleCase{"EmptyWorldId",
+                 [](auto& f) {
+                   f[0] = File("a.xml", Replace(Campaign("a"), "world_id=\"a\"", "world_id=\"\""));
+                 },
+                 {"a.xml:1: <world> has an empty \"world_id\""}},
+        RuleCase{"NegativeCounts",
+                 [](auto& f) {
+                   f[5] = File(
+                       "s.xml",
+                       Replace(
+                           Replace(Survival(LevelXml("", "", "goblin\" qt=\"-2")),
+                                   "stars_needed=\"0\"", "stars_needed=\"-1\""),
+                           "rooms=\"5\" lightmap=\"0\" chests=\"3\" time=\"200\" enemies=\"60\"",
+                           "rooms=\"-5\" lightmap=\"-1\" chests=\"3\" time=\"-200\" "
+                           "enemies=\"-60\""));
+                 },
+                 {"s.xml:1: \"stars_needed\" is -1, which cannot be negative",
+                  "s.xml:3: level 1: \"rooms\" is -5, which cannot be negative",
+                  "s.xml:3: level 1: \"lightmap\" is -1, which cannot be negative",
+                  "s.xml:3: level 1: \"qt\" is -2, which cannot be negative",
+                  "s.xml:3: level 1: \"time\" is -200, which cannot be negative",
+                  "s.xml:3: level 1: \"enemies\" is -60, which cannot be negative"}},
+        RuleCase{"LightmapPastTheList",
+                 [](auto& f) {
+                   f[5] = File("s.xml", Replace(Survival(), "lightmap=\"0\"", "lightmap=\"1\""));
+                 },
+                 {"s.xml:3: level 1: lightmap 1 is past the game's 1 lightmaps listed in "
+                  "docs/content.md"}},
         RuleCase{"UnreadableFileIsReportedAndTheRestChecked",
                  [](auto& f) {
                    f[1] = File("b.xml", "<world>");

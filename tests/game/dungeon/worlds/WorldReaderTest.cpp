@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +15,8 @@
 
 #include "game/dungeon/generator/coDungeonGenerator.h"
 #include "game/dungeon/worlds/WorldDefinitions.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Log.h"
 
 namespace {
 
@@ -224,7 +229,44 @@ INSTANTIATE_TEST_SUITE_P(
                     WorldWith(Replace(kLevel, "rooms", kExitAndBoss) + "\n    " +
                               Replace(Replace(kLevel, "rooms", kExitAndBoss), "lightmap=\"1\"",
                                       "lightmap=\"one\"")),
-                    "test.xml:8: level 2: \"lightmap\" is \"one\", not a whole number"}),
+                    "test.xml:8: level 2: \"lightmap\" is \"one\", not a whole number"},
+        // What the XML library takes, but XML 1.0 does not.
+        FailureCase{"AttributeTwice", Replace(Good(), "stars_needed", "name=\"X\" stars_needed"),
+                    "test.xml:2: not well-formed XML: <world> has the attribute \"name\" twice"},
+        FailureCase{"TwoRoots", Good() + "<world/>\n",
+                    "test.xml:10: not well-formed XML: a second root element"},
+        FailureCase{"TextAfterTheRoot", Good() + "left over\n",
+                    "test.xml:10: not well-formed XML: text after the root element"},
+        FailureCase{"UndefinedEntity", Replace(Good(), "<enemies>", "<boss>&lich;</boss><enemies>"),
+                    "test.xml:5: not well-formed XML: the entity \"&lich;\" is not defined"},
+        FailureCase{"BareAmpersand", Replace(Good(), "name=\"W\"", "name=\"Salt & Stone\""),
+                    "test.xml:2: not well-formed XML: a bare \"&\" (write \"&amp;\")"},
+        FailureCase{"BareLessThan", Replace(Good(), "name=\"W\"", "name=\"a<b\""),
+                    "test.xml:2: not well-formed XML: a bare \"<\" in the value of \"name\" "
+                    "(write \"&lt;\")"},
+        FailureCase{"ControlCharacter", Replace(Good(), "name=\"W\"", "name=\"W\x01\""),
+                    "test.xml:2: not well-formed XML: the character U+0001 is not allowed in XML"},
+        FailureCase{"ControlCharacterReference", Replace(Good(), "name=\"W\"", "name=\"&#27;\""),
+                    "test.xml:2: not well-formed XML: \"&#27;\" refers to a character XML does "
+                    "not allow"},
+        FailureCase{"InvalidUtf8", Replace(Good(), "name=\"W\"", "name=\"Gr\xfcn\""),
+                    "test.xml:2: not valid UTF-8: the byte 0xFC"},
+        FailureCase{"UnsupportedEncoding",
+                    Replace(Good(), "version=\"1.0\"", "version=\"1.0\" encoding=\"windows-1252\""),
+                    "test.xml:1: the encoding \"windows-1252\" cannot be decoded (UTF-8, UTF-16 "
+                    "or ISO-8859-1)"},
+        FailureCase{"UnknownEncoding",
+                    Replace(Good(), "version=\"1.0\"", "version=\"1.0\" encoding=\"elvish\""),
+                    "test.xml:1: the encoding \"elvish\" cannot be decoded (UTF-8, UTF-16 or "
+                    "ISO-8859-1)"},
+        FailureCase{"Utf16DeclaredOverEightBits",
+                    Replace(Good(), "version=\"1.0\"", "version=\"1.0\" encoding=\"UTF-16\""),
+                    "test.xml:1: the file declares the encoding \"UTF-16\" but is not UTF-16 (it "
+                    "has no byte order mark)"},
+        FailureCase{"EntitiesDeclaredInTheFile",
+                    Replace(Good(), "<world", "<!DOCTYPE world [<!ENTITY b \"boss\">]>\n<world"),
+                    "test.xml:2: not well-formed XML: a document type with declarations of its "
+                    "own is not read"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(WorldReader, AnUnknownSizeWordIsReportedAndReadsAsZero) {
@@ -260,6 +302,108 @@ TEST(WorldReader, HonoursTheEncodingDeclaration) {
   const WorldDefinitions::File file = ReadText(text);
   ASSERT_TRUE(file.read) << ::testing::PrintToString(Texts(file.errors));
   EXPECT_EQ(file.world.name, "Gr\xc3\xbcn");
+}
+
+// `text` (ASCII) as UTF-16, little-endian with a byte order mark.
+std::string Utf16(const std::string& text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : text) {
+    bytes += c;
+    bytes += '\0';
+  }
+  return bytes;
+}
+
+TEST(WorldReader, ReadsUtf16AndCountsItsLinesInTheDecodedText) {
+  const std::string good =
+      Replace(Good(), "version=\"1.0\"", "version=\"1.0\" encoding=\"UTF-16\"");
+  const WorldDefinitions::File file = ReadText(Utf16(good), {true, true});
+  ASSERT_TRUE(file.read) << ::testing::PrintToString(Texts(file.errors));
+  EXPECT_EQ(file.world.name, "W");
+  EXPECT_EQ(file.levelLines, (std::vector<int32_t>{4}));
+  const WorldDefinitions::File bad =
+      ReadText(Utf16(Replace(good, "lightmap=\"1\"", "lightmap=\"x\"")), {true, true});
+  EXPECT_EQ(
+      Texts(bad.errors),
+      std::vector<std::string>{"test.xml:4: level 1: \"lightmap\" is \"x\", not a whole number"});
+  const WorldDefinitions::File declaredOtherwise =
+      ReadText(Utf16(Replace(good, "UTF-16", "UTF-8")));
+  EXPECT_EQ(Texts(declaredOtherwise.errors),
+            std::vector<std::string>{
+                "test.xml:1: the file is UTF-16 but declares the encoding \"UTF-8\""});
+  const WorldDefinitions::File lone = ReadText(Utf16(good) + std::string("\x00\xD8", 2));
+  EXPECT_EQ(Texts(lone.errors),
+            std::vector<std::string>{"test.xml:10: not valid UTF-16: a lone surrogate"});
+}
+
+// A boss name nested as deep as a file allows is read without recursion.
+TEST(WorldReader, ReadsTheBossThroughAnyDepthOfNesting) {
+  constexpr int kDepth = 100000;
+  std::string boss = "<boss>";
+  for (int i = 0; i < kDepth; ++i) boss += "<b>";
+  boss += "boss_lich";
+  for (int i = 0; i < kDepth; ++i) boss += "</b>";
+  boss += "</boss>";
+  const WorldDefinitions::File file =
+      ReadText(WorldWith(Replace(kLevel, "<enemies>", boss + "<enemies>")));
+  ASSERT_TRUE(file.read) << ::testing::PrintToString(Texts(file.errors));
+  EXPECT_EQ(file.world.dungeons.at(0).bossPrefabName, "boss_lich");
+}
+
+// Lines are counted once for the file: 10,000 levels took over a minute when
+// every level counted from the start.
+TEST(WorldReader, ManyLevelsAreReadInTimeLinearInTheFile) {
+  constexpr int kLevels = 10000;
+  std::string levels;
+  for (int i = 0; i < kLevels; ++i) levels += std::string(kLevel) + "\n";
+  const auto start = std::chrono::steady_clock::now();
+  const WorldDefinitions::File file = ReadText(WorldWith(levels));
+  const auto seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(file.read);
+  ASSERT_EQ(file.levelLines.size(), static_cast<size_t>(kLevels));
+  EXPECT_EQ(file.levelLines.back(), 4 + 4 * (kLevels - 1));
+  EXPECT_LT(seconds, 20.0);
+}
+
+TEST(WorldReader, AFileOverTheSizeLimitOrNotAFileIsRefused) {
+  namespace fs = std::filesystem;
+  const fs::path large = fs::path(::testing::TempDir()) / "large-world.xml";
+  std::ofstream(large, std::ios::trunc) << Good();
+  fs::resize_file(large, WorldDefinitions::kMaxBytes + 1);
+  EXPECT_EQ(
+      Texts(WorldDefinitions::ReadPath("large.xml", large.string(), {}).errors),
+      std::vector<std::string>{"large.xml: larger than 4 MiB, the most a world file may hold"});
+  fs::remove(large);
+  EXPECT_EQ(Texts(WorldDefinitions::ReadPath("zero", "/dev/zero", {}).errors),
+            std::vector<std::string>{"zero: larger than 4 MiB, the most a world file may hold"});
+  EXPECT_EQ(Texts(WorldDefinitions::ReadPath("folder", ::testing::TempDir(), {}).errors),
+            std::vector<std::string>{"folder: cannot be read (Is a directory)"});
+}
+
+// A symbolic link that loops is reported with its path; the other files are listed.
+TEST(WorldReader, InstalledFilesPassOverAnEntryThatCannotBeRead) {
+  namespace fs = std::filesystem;
+  const std::string saved = engine::Application::dataPath();
+  const fs::path folder = fs::path(::testing::TempDir()) / "worlds-listing";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "worlds");
+  std::ofstream(folder / "worlds" / "1-a.xml") << Good();
+  fs::create_symlink("2-loop.xml", folder / "worlds" / "2-loop.xml");
+  engine::Application::set_dataPath(folder.string());
+  engine::Debug::SetEcho(false);
+  engine::Debug::StartCapture();
+  const std::vector<std::string> files = WorldDefinitions::InstalledFiles();
+  std::vector<std::string> logged;
+  for (const auto& entry : engine::Debug::Captured()) logged.push_back(entry.text);
+  engine::Debug::StopCapture();
+  engine::Debug::ClearCaptured();
+  engine::Debug::SetEcho(true);
+  engine::Application::set_dataPath(saved);
+  fs::remove_all(folder);
+  EXPECT_EQ(files, std::vector<std::string>{"worlds/1-a.xml"});
+  EXPECT_EQ(logged, std::vector<std::string>{"\"worlds/2-loop.xml\": cannot be read (Too many "
+                                             "levels of symbolic links); passed over"});
 }
 
 TEST(WorldReader, AFileThatCannotBeOpenedSaysSo) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/gameservices/LocalGameServices.h"
 #include "tests/game/services/ServiceFakes.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -22,6 +23,8 @@ class PlayEventsTest : public testing_support::RuntimeFixture {
   PlayEventsTest() { PlayEvents::SetClient(&events); }
   RecordingEvents events;
 };
+
+using RuntimeFixtureForPlatformClient = testing_support::RuntimeFixture;
 
 struct ItemEvent {
   const char* name;
@@ -90,6 +93,18 @@ TEST_F(PlayEventsTest, EveryConfiguredIdIsDistinct) {
   // 13 + 6 weapon and skill rows of four, 8 + 5 further rows of four and 13 of three.
   EXPECT_EQ(ids.size(), 4u + 4u * (13 + 6 + 8 + 5) + 3u * 13);
   EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
+}
+
+TEST_F(RuntimeFixtureForPlatformClient, WithoutASetClientIncrementsReachTheGameServices) {
+  PlayEvents::SetClient(nullptr);
+  auto& client =
+      dynamic_cast<services::LocalGameServices&>(services::GameServicesClient::Current());
+  client.Authenticate();
+  StepFrames(1);
+  PlayEvents::IncrementEvent(PlayEvents::eventGoldSource, 25);
+  PlayEvents::IncrementEvent(PlayEvents::eventGoldSource);
+  PlayEvents::IncrementEvent(PlayEvents::eventGoldSource, -5);
+  EXPECT_EQ(client.eventCount(PlayEvents::eventGoldSource), 26);
 }
 
 }  // namespace

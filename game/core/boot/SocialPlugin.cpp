@@ -1,0 +1,5 @@
+#include "game/core/boot/SocialPlugin.h"
+
+#include "platform/engine/content/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(SocialPlugin);
