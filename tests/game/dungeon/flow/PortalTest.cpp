@@ -5,8 +5,12 @@
 
 #include <cstdint>
 
+#include "game/combat/enemies/EnemySpawnPoint.h"
 #include "game/core/hub/Globals.h"
+#include "platform/engine/content/Resources.h"
+#include "platform/engine/core/Runtime.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "tests/game/dungeon/flow/LevelFlowFixture.h"
 
@@ -98,6 +102,25 @@ TEST_F(PortalTest, EndsOnceAndSavesOnlyBetterStars) {
   EXPECT_EQ(SavedStars(), 0);
   EXPECT_FALSE(LevelEnded());
   EXPECT_EQ(portal().finalCompletionTime, ended);
+}
+
+// The level's pieces are made in build order with the boss room last, and
+// start in that order: every room's spawner has announced its enemies when the
+// portal takes its kill target.
+TEST_F(PortalTest, TheKillTargetCountsEveryRoomOfTheBuiltLevel) {
+  for (const char* room : {"Level/RoomOne", "Level/RoomTwo", "Level/RoomTwoB", "Level/RoomThree",
+                           "Level/RoomFour", "Level/LargeRoom", "Level/LongRoom"}) {
+    engine::GameObject* spawner =
+        engine::Resources::Load(room)->transform()->Find("_spawner")->gameObject();
+    spawner->AddComponent<EnemySpawnPoint>()->enemyQt = 3;
+  }
+  PlayLevel(2);
+  const size_t spawners = engine::FindObjectsOfType<EnemySpawnPoint>().size();
+  ASSERT_GT(spawners, 1u);
+  const auto total = static_cast<int32_t>(3 * spawners);
+  EXPECT_EQ(Globals::levelTotalEnemies, total);
+  const int32_t percent = DungeonManager::worlds.at(0).dungeons.at(2).enemiesToKill;
+  EXPECT_EQ(portal().enemiesToKill, percent * total / 100);
 }
 
 }  // namespace
