@@ -4,10 +4,15 @@
 #include "game/combat/skills/SkillController.h"
 #include "game/core/hub/Globals.h"
 #include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Require.h"
 
 ENGINE_REGISTER_COMPONENT(InitArcade);
+
+void InitArcade::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("skillController", &InitArcade::skillController);
+}
 
 void InitArcade::Start() {
   Globals::gameMode = GAME_MODE::ARCADE;

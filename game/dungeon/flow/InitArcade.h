@@ -5,12 +5,17 @@
 
 class SkillController;
 
+namespace engine {
+class FieldTable;
+}
+
 // Switches the game scene to the arcade mode and gives the hero the dash skill.
 // It must start before the hub, which dispatches on the mode when it starts.
 class InitArcade : public engine::Behaviour {
   ENGINE_COMPONENT(InitArcade, engine::Behaviour)
 
  public:
+  static void DeclareFields(engine::FieldTable& fields);
   // The hero's, found when it starts.
   engine::Ref<SkillController> skillController;
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Animation;
-}
+class FieldTable;
+}  // namespace engine
 
 // A portal outside the campaign's boss room (the arcade room): it only opens,
 // when a dying boss asks for it.
@@ -14,6 +15,7 @@ class OpenPortal : public engine::Behaviour {
   ENGINE_COMPONENT(OpenPortal, engine::Behaviour)
 
  public:
+  static void DeclareFields(engine::FieldTable& fields);
   static void DeclareMessages(engine::MessageTable& table);
 
   // The clip player of its own object, taken when it starts.
