@@ -11,12 +11,62 @@
 #include "game/services/progress/AchievementsManager.h"
 #include "game/services/shop/IAP.h"
 #include "game/ui/tutorial/TutorialController.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Require.h"
 #include "platform/engine/core/Statics.h"
 #include "platform/engine/math/Random.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "utility/DebugU.h"
+
+ENGINE_REGISTER_COMPONENT(StoreItem);
+
+void StoreItem::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("itemObject", &StoreItem::itemObject);
+  fields.Add("itemID", &StoreItem::itemID);
+  fields.Add("type", &StoreItem::type);
+  fields.Add("itemIndex", &StoreItem::itemIndex);
+  fields.Add("currentState", &StoreItem::currentState);
+  fields.Add("itemLevel", &StoreItem::itemLevel);
+  fields.Add("itemCost", &StoreItem::itemCost);
+  fields.Add("upgradeCost", &StoreItem::upgradeCost);
+  fields.Add("useForgeUpgrade", &StoreItem::useForgeUpgrade);
+  fields.Add("forgeUpgradeCost", &StoreItem::forgeUpgradeCost);
+  fields.Add("itemForgeCost", &StoreItem::itemForgeCost);
+  fields.Add("starsToUnlock", &StoreItem::starsToUnlock);
+  fields.Add("statsToShow", &StoreItem::statsToShow);
+  fields.Add("playerTarget", &StoreItem::playerTarget);
+  fields.Add("globalsTarget", &StoreItem::globalsTarget);
+  fields.Add("m_lockedSprite", &StoreItem::m_lockedSprite);
+  fields.Add("m_unlockedSprite", &StoreItem::m_unlockedSprite);
+  fields.Add("m_ownedSprite", &StoreItem::m_ownedSprite);
+  fields.Add("m_equipedSprite", &StoreItem::m_equipedSprite);
+  fields.Add("skill", &StoreItem::skill);
+  fields.Add("playerSkillCtrl", &StoreItem::playerSkillCtrl);
+  fields.Add("panelSkills", &StoreItem::panelSkills);
+  fields.Add("storeSkill", &StoreItem::storeSkill);
+  fields.Add("itemSlots", &StoreItem::itemSlots);
+  fields.Add("consumableCurrentQt", &StoreItem::consumableCurrentQt);
+  fields.Add("consumableQtMax", &StoreItem::consumableQtMax);
+  fields.Add("consumableWholeLevel", &StoreItem::consumableWholeLevel);
+  fields.Add("consumableDuration", &StoreItem::consumableDuration);
+  fields.Add("consumableEffect", &StoreItem::consumableEffect);
+  fields.Add("consumableEffectOffsetY", &StoreItem::consumableEffectOffsetY);
+  fields.Add("consumableIsPotion", &StoreItem::consumableIsPotion);
+  fields.Add("forgeStoneType", &StoreItem::forgeStoneType);
+  fields.Add("forgeStoneAmount", &StoreItem::forgeStoneAmount);
+  fields.Add("goldAmount", &StoreItem::goldAmount);
+  fields.Add("gemAmount", &StoreItem::gemAmount);
+  fields.Add("productID", &StoreItem::productID);
+  fields.Add("itemIAPIndex", &StoreItem::itemIAPIndex);
+  fields.Add("analytics", &StoreItem::analytics);
+  fields.Add("statArmor", &StoreItem::statArmor);
+  fields.Add("statHP", &StoreItem::statHP);
+  fields.Add("statMana", &StoreItem::statMana);
+  fields.Add("statAttack", &StoreItem::statAttack);
+  fields.Add("statSkillPower", &StoreItem::statSkillPower);
+}
 
 namespace {
 

@@ -5,12 +5,15 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "game/combat/skills/Skill.h"
 #include "game/combat/skills/SkillController.h"
 #include "game/core/Constants.h"
 #include "game/core/items/ItemCost.h"
 #include "game/core/items/ItemForgeCost.h"
+#include "game/core/items/ItemForgeCostEditor.h"
+#include "game/core/items/ItemUpgrade.h"
 #include "game/core/items/UPGRADE_RETURN.h"
 #include "game/services/analytics/Flurry.h"
 #include "game/ui/store/ItemSlots.h"
@@ -52,9 +55,17 @@ class StoreItem : public engine::Behaviour {
   ItemCost itemCost;
   std::array<ItemCost, Constants::MAX_ITEM_LEVEL> upgradeCost{};
   bool useForgeUpgrade = true;
+  std::array<ItemForgeCostEditor, Constants::MAX_ITEM_LEVEL> forgeUpgradeCost{};
   // Set by the forge screen right before it asks for an upgrade.
   ItemForgeCost itemForgeCost;
   int32_t starsToUnlock = 0;
+  // The stats the skill store and the tournament card show for this item.
+  std::vector<ItemUpgrade::UpgradeType> statsToShow;
+  // Sprite names of the button's four looks.
+  std::string m_lockedSprite = "button_disabled";
+  std::string m_unlockedSprite = "button_green_2";
+  std::string m_ownedSprite = "button_blue_store";
+  std::string m_equipedSprite = "button_green_2";
   engine::Ref<engine::GameObject> playerTarget;
   // Skill cards: the skill, the hero's skill controller and the skill store.
   engine::Ref<Skill> skill;
@@ -66,6 +77,12 @@ class StoreItem : public engine::Behaviour {
   engine::Ref<ItemSlots> itemSlots;
   int32_t consumableCurrentQt = 0;
   int32_t consumableQtMax = 0;
+  // How the consumable slots apply a consumable.
+  bool consumableWholeLevel = false;
+  float consumableDuration = 0.0f;
+  engine::Ref<engine::GameObject> consumableEffect;
+  float consumableEffectOffsetY = 0.0f;
+  bool consumableIsPotion = false;
   ItemForgeCost::UPGRADE_MATERIAL forgeStoneType = ItemForgeCost::UPGRADE_MATERIAL::Red;
   int32_t forgeStoneAmount = 0;
   int32_t goldAmount = 0;
@@ -74,6 +91,12 @@ class StoreItem : public engine::Behaviour {
   int32_t itemIAPIndex = 0;
   // The analytics event holder on "Analytics", when that object exists.
   engine::Ref<Flurry> analytics;
+  // Stat values entered on the card; nothing reads them.
+  float statArmor = 0.0f;
+  int32_t statHP = 0;
+  int32_t statMana = 0;
+  int32_t statAttack = 0;
+  int32_t statSkillPower = 0;
 
   static inline std::unordered_map<std::string, engine::Ref<StoreItem>> m_itemsDict;
   static inline engine::Ref<StoreItem> currentWeaponEquipped;
@@ -105,6 +128,8 @@ class StoreItem : public engine::Behaviour {
   void AddQuantity(int32_t qt);
 
   void Start() override;
+
+  static void DeclareFields(engine::FieldTable& fields);
 
  private:
   bool IsGear() const { return type == ItemType::Weapon || type == ItemType::Armor; }
