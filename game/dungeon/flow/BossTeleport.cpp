@@ -64,13 +64,17 @@ engine::Routine BossTeleport::TeleportToBossRoom() {
 }
 
 engine::Routine BossTeleport::DeafultTeleportToBossRoom() {
-  // Cleared however the routine ends, so that a teleport that failed on a
-  // missing object can be tried again.
+  // Cleared however the routine ends (a teleport that failed on a missing
+  // object can be tried again), and never on a teleport that is gone.
   struct Running {
-    bool& flag;
-    explicit Running(bool& f) : flag(f) { flag = true; }
-    ~Running() { flag = false; }
-  } running{teleporting_};
+    engine::Ref<BossTeleport> owner;
+    explicit Running(BossTeleport* teleport) : owner(teleport) { owner->teleporting_ = true; }
+    ~Running() {
+      if (owner) owner->teleporting_ = false;
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+  } running{this};
 
   UITweener* fade = engine::Require(fadeTweener.get(), "BossTeleport.fadeTweener");
   engine::Require(screenFade.get(), "BossTeleport.screenFade")->SetActive(true);
