@@ -20,6 +20,28 @@ engine::Transform* Point(engine::GameObject& piece, const char* name) {
   return piece.transform()->Find(name);
 }
 
+// How a piece meets the far end of a corridor laid towards `where`: the
+// corridor's point on that side, the new piece's point on the opposite side,
+// and that opposite side, which is the piece's joined one.
+struct FarEnd {
+  const char* corridorPoint;
+  const char* piecePoint;
+  CONNECT_POINT joined;
+};
+
+FarEnd FarEndOf(CONNECT_POINT where) {
+  switch (where) {
+    case CONNECT_POINT::LEFT:
+      return {kLeft, kRight, CONNECT_POINT::RIGHT};
+    case CONNECT_POINT::RIGHT:
+      return {kRight, kLeft, CONNECT_POINT::LEFT};
+    case CONNECT_POINT::UP:
+      return {kUp, kDown, CONNECT_POINT::DOWN};
+    default:
+      return {kDown, kUp, CONNECT_POINT::UP};
+  }
+}
+
 // An index into a template table: a draw in [from, to) divided by 5.
 int32_t Draw(int32_t from, int32_t to) {
   return engine::Random::Range(from, to) / 5;
@@ -111,68 +133,55 @@ void GenerateLevel::ConnectCorridor(engine::GameObject* room1, CONNECT_POINT alr
 
 void GenerateLevel::ConnectRoom(engine::GameObject* corridor, CONNECT_POINT where, int32_t times) {
   engine::Debug::Log(std::to_string(times), this);
-  if (times <= 0) return;
-  const char* corridorPoint = nullptr;
-  const char* roomPoint = nullptr;
-  CONNECT_POINT joined = CONNECT_POINT::NONE;
+  if (times <= 0 || where == CONNECT_POINT::NONE) return;
+  const FarEnd end = FarEndOf(where);
   int32_t index = 0;
   switch (where) {
     case CONNECT_POINT::LEFT:
-      corridorPoint = kLeft, roomPoint = kRight, joined = CONNECT_POINT::RIGHT;
-      index = Draw(10, 19);
-      break;
     case CONNECT_POINT::RIGHT:
-      corridorPoint = kRight, roomPoint = kLeft, joined = CONNECT_POINT::LEFT;
       index = Draw(10, 19);
       break;
     case CONNECT_POINT::UP:
-      corridorPoint = kUp, roomPoint = kDown, joined = CONNECT_POINT::DOWN;
       index = Draw(0, 19);
       break;
-    case CONNECT_POINT::DOWN:
-      corridorPoint = kDown, roomPoint = kUp, joined = CONNECT_POINT::UP;
+    default:
       index = Draw(0, 9);
       break;
-    case CONNECT_POINT::NONE:
-      return;
   }
   engine::GameObject* room = Make(rooms, "rooms", index, std::to_string(times) + "_");
-  if (room == nullptr || !Join(*room, roomPoint, *corridor, corridorPoint)) return;
-  ConnectCorridor(room, joined, times - 1);
+  if (room == nullptr || !Join(*room, end.piecePoint, *corridor, end.corridorPoint)) return;
+  ConnectCorridor(room, end.joined, times - 1);
 }
 
 void GenerateLevel::ConnectTurn(engine::GameObject* corridor, CONNECT_POINT where, int32_t times) {
-  if (times <= 0) return;
+  if (times <= 0 || where == CONNECT_POINT::NONE) return;
   const int32_t a = Draw(0, 9);
-  const Templates* table = nullptr;
-  const char* tableName = nullptr;
-  const char* corridorPoint = nullptr;
-  const char* piecePoint = nullptr;
-  CONNECT_POINT joined = CONNECT_POINT::NONE;
+  const FarEnd end = FarEndOf(where);
+  // Joined by the side facing the corridor: a corridor going left meets a
+  // piece's right side.
+  struct Turn {
+    const Templates* table;
+    const char* name;
+  };
+  Turn turn{};
   int32_t index = a;
   switch (where) {
     case CONNECT_POINT::LEFT:
-      table = &corridorsLinkRight, tableName = "corridorsLinkRight";
-      corridorPoint = kLeft, piecePoint = kRight, joined = CONNECT_POINT::RIGHT;
+      turn = {&corridorsLinkRight, "corridorsLinkRight"};
       index = Draw(0, 14);
       break;
     case CONNECT_POINT::RIGHT:
-      table = &corridorsLinkLeft, tableName = "corridorsLinkLeft";
-      corridorPoint = kRight, piecePoint = kLeft, joined = CONNECT_POINT::LEFT;
+      turn = {&corridorsLinkLeft, "corridorsLinkLeft"};
       index = Draw(0, 14);
       break;
     case CONNECT_POINT::UP:
-      table = &corridorsLinkDown, tableName = "corridorsLinkDown";
-      corridorPoint = kUp, piecePoint = kDown, joined = CONNECT_POINT::DOWN;
+      turn = {&corridorsLinkDown, "corridorsLinkDown"};
       break;
-    case CONNECT_POINT::DOWN:
-      table = &corridorsLinkUp, tableName = "corridorsLinkUp";
-      corridorPoint = kDown, piecePoint = kUp, joined = CONNECT_POINT::UP;
+    default:
+      turn = {&corridorsLinkUp, "corridorsLinkUp"};
       break;
-    case CONNECT_POINT::NONE:
-      return;
   }
-  engine::GameObject* piece = Make(*table, tableName, index, std::to_string(times) + "_");
-  if (piece == nullptr || !Join(*piece, piecePoint, *corridor, corridorPoint)) return;
-  ConnectCorridor(piece, joined, times - 1);
+  engine::GameObject* piece = Make(*turn.table, turn.name, index, std::to_string(times) + "_");
+  if (piece == nullptr || !Join(*piece, end.piecePoint, *corridor, end.corridorPoint)) return;
+  ConnectCorridor(piece, end.joined, times - 1);
 }
