@@ -2,13 +2,28 @@
 
 #include "game/combat/enemies/Arrow.h"
 #include "game/combat/enemies/EnemySpawnPoint.h"
+#include "game/combat/enemies/EnemyWeaponCollision.h"
 #include "game/combat/enemies/enemy01.h"
+#include "game/combat/hero/Armor.h"
+#include "game/combat/hero/AttachCamera.h"
+#include "game/combat/hero/CameraRelativeControl.h"
+#include "game/combat/hero/CameraRelativeControlMP.h"
+#include "game/combat/hero/CameraShake.h"
+#include "game/combat/hero/CheckPlayerBehind.h"
 #include "game/combat/hero/ItemBuffs.h"
+#include "game/combat/hero/MovementScript.h"
 #include "game/combat/hero/Pickup.h"
 #include "game/combat/hero/PlayerController.h"
+#include "game/combat/hero/PlayerControllerMP.h"
 #include "game/combat/hero/SmoothFollow.h"
+#include "game/combat/hero/SmoothFollowMP.h"
+#include "game/combat/hero/SmoothFollowold.h"
 #include "game/combat/hero/TextOverlay.h"
+#include "game/combat/hero/Weapon.h"
+#include "game/combat/hero/WeaponMP.h"
 #include "game/combat/skills/Skill.h"
+#include "game/combat/skills/SkillController.h"
+#include "game/combat/stats/StatController.h"
 #include "game/core/Profile.h"
 #include "game/core/boot/InitPlugins.h"
 #include "game/core/boot/MultiplayerServiceTest.h"
@@ -58,7 +73,20 @@
 #include "game/services/progress/AchievementsManager.h"
 #include "game/services/progress/ChallengeManager.h"
 #include "game/services/shop/IAP.h"
+#include "game/ui/controls/BackButtonHandler.h"
+#include "game/ui/controls/Button.h"
+#include "game/ui/controls/ButtonCallFunc.h"
+#include "game/ui/controls/DebugMainMenuPrintButton.h"
+#include "game/ui/controls/DebugTarskManager.h"
+#include "game/ui/controls/DontDestroy.h"
+#include "game/ui/controls/FontSwicher.h"
+#include "game/ui/controls/Gui.h"
 #include "game/ui/controls/LabelDebugger.h"
+#include "game/ui/controls/PopUp.h"
+#include "game/ui/controls/ShowSkin.h"
+#include "game/ui/controls/TextCorrectorapFont.h"
+#include "game/ui/controls/UIButtonExtended.h"
+#include "game/ui/controls/UIButtonMessageExtended.h"
 #include "game/ui/controls/UIButtonState.h"
 #include "game/ui/screens/EndLevelScreen.h"
 #include "game/ui/store/ItemForge.h"
@@ -76,11 +104,21 @@ void LinkGameComponents() {
   engine::LinkComponents<Skill, ItemBuffs, ItemUpgrade, PrefabLightmapData, coDungeonGenerator,
                          coDungeonDecoratorDinky, coDungeonImplementorDinky, csRuntimeGenerator,
                          DungeonManager, StoreItem>();
+  // The interface's widgets and small scripts, which only scenes and templates name.
+  engine::LinkComponents<BackButtonHandler, Button, ButtonCallFunc, DebugMainMenuPrintButton,
+                         DebugTarskManager, DontDestroy, FontSwicher, Gui, LabelDebugger, PopUp,
+                         ShowSkin, TextCorrectorapFont, UIButtonExtended, UIButtonMessageExtended,
+                         UIButtonState>();
   // The scenes' components.
   engine::LinkComponents<Globals, Profile, LevelPiecesLoader, PlayerController, SmoothFollow,
                          Pickup, TextOverlay, enemy01, EnemySpawnPoint, Arrow, SurvivalManager,
                          TournamentManager, Store, StatUpgrade, ItemForge, ItemSlots,
-                         TutorialController, EndLevelScreen, UIButtonState, LabelDebugger>();
+                         TutorialController, EndLevelScreen>();
+  // The hero's.
+  engine::LinkComponents<StatController, PlayerControllerMP, CameraRelativeControl,
+                         CameraRelativeControlMP, MovementScript, Weapon, WeaponMP, Armor,
+                         SkillController, SmoothFollowMP, SmoothFollowold, AttachCamera,
+                         CameraShake, CheckPlayerBehind, EnemyWeaponCollision>();
   // The level's triggers and the scenes' start hooks.
   engine::LinkComponents<NextLevel, OpenPortal, BossTeleport, StairsExit, StairsExit2, NextFloor,
                          WayPoint, LevelInfo, LoadBaseScene, LoadLevel, InitArcade, GenerateLevel,

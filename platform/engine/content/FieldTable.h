@@ -28,6 +28,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/engine/media/Material.h"
 #include "platform/engine/media/Texture.h"
 
 namespace engine {
@@ -99,12 +100,25 @@ concept NamesMembers = std::is_enum_v<E> && requires(E e) {
   { EnumMembers(e) } -> std::convertible_to<std::span<const base::EnumMember>>;
 };
 
+// A value that reads, writes and re-points itself, for a stored form that is
+// not simply its fields (such as a callback naming an object and a method):
+//   static void ReadContent(T& out, const Json& value, FieldReader& reader);
+//   static Json WriteContent(const T& value);
+//   static void RemapContent(T& value, const ReferenceMap& map);
 template <typename T>
-concept Record = DeclaresFields<T> && !std::is_base_of_v<Object, T>;
+concept ReadsItself = requires(T& out, const T& in, const Json& value, FieldReader& reader,
+                               const ReferenceMap& map) {
+  T::ReadContent(out, value, reader);
+  { T::WriteContent(in) } -> std::convertible_to<Json>;
+  T::RemapContent(out, map);
+};
+
+template <typename T>
+concept Record = DeclaresFields<T> && !std::is_base_of_v<Object, T> && !ReadsItself<T>;
 
 template <typename T>
 constexpr bool HoldsRefs() {
-  if constexpr (IsRef<T>::value) {
+  if constexpr (IsRef<T>::value || ReadsItself<T>) {
     return true;
   } else if constexpr (IsVector<T>::value) {
     return HoldsRefs<typename IsVector<T>::Element>();
@@ -207,6 +221,8 @@ Json WriteFields(const Object& target, const TypeInfo& type);
 
 namespace detail {
 
+// A material field names its resource path (Resources::LoadMaterial); null is none.
+std::shared_ptr<Material> ReadMaterial(const Json& value, FieldReader& reader);
 void ReadFloats(float* out, size_t count, const Json& value, FieldReader& reader);
 Json WriteFloats(const float* values, size_t count);
 // The object a reference names: a path within the file, or a template by path.
@@ -384,8 +400,12 @@ void ReadField(T& out, const Json& value, FieldReader& reader) {
     } else {
       reader.Fail(std::string("expected a texture's name, found ") + detail::JsonKindName(value));
     }
+  } else if constexpr (std::is_same_v<T, std::shared_ptr<Material>>) {
+    out = detail::ReadMaterial(value, reader);
   } else if constexpr (detail::IsRef<T>::value) {
     detail::ReadRef(out, value, reader);
+  } else if constexpr (detail::ReadsItself<T>) {
+    T::ReadContent(out, value, reader);
   } else if constexpr (detail::Record<T>) {
     detail::ReadRecord(&out, FieldTable::Of<T>(), value, reader);
   } else {
@@ -414,11 +434,15 @@ Json WriteField(const T& value) {
     return list;
   } else if constexpr (std::is_same_v<T, std::shared_ptr<Texture>>) {
     return value ? Json(value->name) : Json(nullptr);
+  } else if constexpr (std::is_same_v<T, std::shared_ptr<Material>>) {
+    return value == nullptr ? Json(nullptr) : Json(value->name());
   } else if constexpr (detail::IsRef<T>::value) {
     // A handle has no text form of its own; it is written as the object's id.
     auto* target = value.get();
     if (target == nullptr) return Json(nullptr);
     return Json{{"instanceID", target->GetInstanceID()}};
+  } else if constexpr (detail::ReadsItself<T>) {
+    return T::WriteContent(value);
   } else if constexpr (detail::Record<T>) {
     Json object = Json::object();
     for (const FieldTable::Field& field : FieldTable::Of<T>().fields()) {
@@ -436,6 +460,8 @@ void RemapField(T& value, const ReferenceMap& map) {
     value = map.Map(value);
   } else if constexpr (detail::IsVector<T>::value || detail::IsArray<T>::value) {
     for (auto& each : value) RemapField(each, map);
+  } else if constexpr (detail::ReadsItself<T>) {
+    T::RemapContent(value, map);
   } else if constexpr (detail::Record<T>) {
     for (const FieldTable::Field& field : FieldTable::Of<T>().fields()) {
       if (field.remap) field.remap(&value, map);

@@ -94,7 +94,9 @@ TEST_F(InitArcadeTest, SwitchesTheGameSceneToArcadeBeforeTheHubStartsAndEquipsTh
   engine::GameObject::Create("Arcade")->AddComponent<InitArcade>();
   auto* dash = engine::GameObject::Create("SkillDash")->AddComponent<Skill>();
   runtime().LoadSceneNow("dungeon 1", engine::LoadSceneMode::Additive);
-  auto* skills = engine::GameObject::FindWithTag("Player")->AddComponent<SkillController>();
+  engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
+  auto* skills = hero->GetComponent<SkillController>();
+  ASSERT_NE(skills, nullptr);
   engine::GameObject::Find("Dungeon")->AddComponent<hub_test::Journal>();
   StepFrames(1);
   EXPECT_EQ(Globals::gameMode, GAME_MODE::ARCADE);
