@@ -41,16 +41,29 @@
 #include "game/core/items/FreeChestDropData.h"
 #include "game/core/items/ItemUpgrade.h"
 #include "game/core/items/StoreItem.h"
+#include "game/dungeon/flow/BossTeleport.h"
 #include "game/dungeon/flow/DroppableMover.h"
 #include "game/dungeon/flow/FenceTextureOffset.h"
 #include "game/dungeon/flow/FuelCellGlowLookAt.h"
+#include "game/dungeon/flow/GenerateLevel.h"
 #include "game/dungeon/flow/HideAfterLoad.h"
+#include "game/dungeon/flow/InitArcade.h"
 #include "game/dungeon/flow/LevelAttributes.h"
+#include "game/dungeon/flow/LevelInfo.h"
+#include "game/dungeon/flow/LevelPieceConfig.h"
 #include "game/dungeon/flow/LevelStatus.h"
+#include "game/dungeon/flow/LoadBaseScene.h"
+#include "game/dungeon/flow/LoadLevel.h"
+#include "game/dungeon/flow/NextFloor.h"
+#include "game/dungeon/flow/NextLevel.h"
 #include "game/dungeon/flow/ObjectRotator.h"
+#include "game/dungeon/flow/OpenPortal.h"
 #include "game/dungeon/flow/Open_Close_Script.h"
 #include "game/dungeon/flow/RotationFix.h"
+#include "game/dungeon/flow/StairsExit.h"
+#include "game/dungeon/flow/StairsExit2.h"
 #include "game/dungeon/flow/TerrainRand.h"
+#include "game/dungeon/flow/WayPoint.h"
 #include "game/dungeon/flow/animation.h"
 #include "game/dungeon/flow/cameraMove.h"
 #include "game/dungeon/flow/disableLightToRender.h"
@@ -116,6 +129,10 @@ void LinkGameComponents() {
   // The enemies'.
   engine::LinkComponents<EnemyConfig, EnemyBehaviour, EnemyForwardHit, EnemyRagBodyPart,
                          EnemyRagdollController, EnemyLifeBar, EnemyManager>();
+  // The level's triggers and the scenes' start hooks.
+  engine::LinkComponents<NextLevel, OpenPortal, BossTeleport, StairsExit, StairsExit2, NextFloor,
+                         WayPoint, LevelInfo, LoadBaseScene, LoadLevel, InitArcade, GenerateLevel,
+                         LevelPieceConfig>();
   // What the boot scene carries.
   engine::LinkComponents<InitPlugins, AchievementsManager, ChallengeManager,
                          Brumel::Game::GameTimerManager, IAP, Flurry, TournamentServiceManager,

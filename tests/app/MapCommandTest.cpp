@@ -122,5 +122,21 @@ TEST(MapCommandTest, AMapTheGeneratorRefusesIsReportedNotAborted) {
   EXPECT_THAT(run.err, StartsWith("dungeon map: no map from seed 0: "));
 }
 
+// The built level marks where it ends: under the exit room its teleport
+// trigger and what it does on that level, under the boss room its portal.
+TEST(MapCommandTest, BuiltMarksTheTeleportTriggerAndThePortal) {
+  const Outcome plain = RunDungeon(Map({"--world", "1", "--level", "1", "--built"}));
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_THAT(plain.out, HasSubstr("T the exit room's teleport trigger, P the boss room's portal"));
+  EXPECT_THAT(plain.out, HasSubstr("[exit] at"));
+  EXPECT_THAT(plain.out, HasSubstr("\n      T teleport trigger \"_bossTeleport\" at ("));
+  EXPECT_THAT(plain.out, HasSubstr("): ends the level\n"));
+  EXPECT_THAT(plain.out, HasSubstr("[boss room] at (0, -80, 0) yaw 0\n"
+                                   "      P portal \"_portal\" at (0, -80, 24)\n"));
+  const Outcome boss = RunDungeon(Map({"--world", "1", "--level", "3", "--seed", "5", "--built"}));
+  ASSERT_EQ(boss.status, 0) << boss.err;
+  EXPECT_THAT(boss.out, HasSubstr("): into the boss room\n"));
+}
+
 }  // namespace
 }  // namespace apptest

@@ -1,6 +1,9 @@
 #include "game/combat/skills/SkillController.h"
 
+#include <string>
+
 #include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/core/Log.h"
 
 ENGINE_REGISTER_COMPONENT(SkillController);
 
@@ -23,4 +26,13 @@ void SkillController::CheckSkillButtons() {
   for (const auto& button : skillButtons) {
     if (engine::GameObject* go = button.get()) go->SendMessage("Enable", false);
   }
+}
+
+void SkillController::EquipSkill(int32_t slot, Skill* skill) {
+  if (slot < 0 || slot >= kSlots) {
+    engine::Debug::LogError("(SkillController:EquipSkill) no skill slot " + std::to_string(slot),
+                            this);
+    return;
+  }
+  equipedSkills[static_cast<size_t>(slot)] = skill;
 }

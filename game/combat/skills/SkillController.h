@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "game/combat/skills/Skill.h"
 #include "platform/engine/content/FieldTable.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
@@ -10,7 +12,8 @@
 
 // The hero's skill component. Only what the item cards and the hero use is here:
 // the cast state, the block while the hero revives, the button check and the
-// count of weapon hits in the frame. The skill slots and their casting come later.
+// count of weapon hits in the frame, and the skill put into each slot. Casting
+// from the slots comes later.
 class SkillController : public engine::Behaviour {
   ENGINE_COMPONENT(SkillController, engine::Behaviour)
 
@@ -46,4 +49,11 @@ class SkillController : public engine::Behaviour {
   void CheckSkillButtons();
 
   void LateUpdate() override { enemiesHit = 0; }
+
+  static constexpr int32_t kSlots = 4;
+  // The skill in each of the four slots, counted from 0.
+  std::array<engine::Ref<Skill>, kSlots> equipedSkills;
+
+  // Puts the skill into the slot; a slot outside the four is refused.
+  void EquipSkill(int32_t slot, Skill* skill);
 };

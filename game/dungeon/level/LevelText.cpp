@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/dungeon/flow/BossTeleport.h"
+#include "game/dungeon/flow/NextLevel.h"
 #include "game/dungeon/generator/coDungeonGenerator.h"
 #include "game/dungeon/level/LevelPieces.h"
 #include "game/dungeon/worlds/DungeonManager.h"
@@ -53,6 +55,32 @@ char LevelText::PieceChar(const std::string& name) {
   const auto found = kChars.find(name);
   return found == kChars.end() ? '?' : found->second;
 }
+
+namespace {
+
+// Where the level ends: the exit room's teleport trigger and the portal in
+// the boss room, under the piece that holds them.
+void WriteTriggers(const engine::GameObject& piece, std::ostream& out) {
+  const auto at = [&out](const engine::Transform& point) {
+    const engine::Vector3 p = point.position();
+    out << " at (" << Number(p.x) << ", " << Number(p.y) << ", " << Number(p.z) << ")";
+  };
+  if (engine::Transform* trigger = piece.transform()->Find("_bossTeleport");
+      trigger != nullptr && trigger->gameObject()->GetComponent<BossTeleport>() != nullptr) {
+    out << "      T teleport trigger \"_bossTeleport\"";
+    at(*trigger);
+    out << (BossTeleport::IsBossLevel(DungeonManager::indexOfDungeon) ? ": into the boss room\n"
+                                                                      : ": ends the level\n");
+  }
+  if (engine::Transform* portal = piece.transform()->Find("_portal");
+      portal != nullptr && portal->gameObject()->GetComponent<NextLevel>() != nullptr) {
+    out << "      P portal \"_portal\"";
+    at(*portal);
+    out << "\n";
+  }
+}
+
+}  // namespace
 
 void LevelText::WriteText(const engine::GameObject& dungeon, const csRuntimeGenerator& driver,
                           std::ostream& out) {
@@ -111,7 +139,8 @@ void LevelText::WriteText(const engine::GameObject& dungeon, const csRuntimeGene
   }
   out << "legend: I L T X E corridor tiles, 1 2 b 3 4 one-cell rooms (one door, two opposite,\n"
          "two adjacent, three, four), R 2x2 room, G long room, @ entrance, % exit room, . none;\n"
-         "below: B boss room, w g s f wood door, gate, stone block, frame, + furniture;\n"
+         "below: B boss room, w g s f wood door, gate, stone block, frame, + furniture,\n"
+         "T the exit room's teleport trigger, P the boss room's portal;\n"
          "the digit is the turn in quarter turns, counter-clockwise as drawn here; north is up\n";
 
   out << "pieces (position in the built level, yaw):\n";
@@ -131,6 +160,7 @@ void LevelText::WriteText(const engine::GameObject& dungeon, const csRuntimeGene
     }
     out << " at (" << Number(at.x) << ", " << Number(at.y) << ", " << Number(at.z) << ") yaw "
         << Number(std::round(angles.y)) << "\n";
+    WriteTriggers(*child, out);
   }
 }
 

@@ -16,3 +16,5 @@ void SurvivalManager::PrepareSurvival() {}
 void SurvivalManager::DeactivateEnemy(engine::GameObject* enemy) {
   (void)enemy;
 }
+
+void SurvivalManager::NextFloor() {}

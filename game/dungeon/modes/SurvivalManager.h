@@ -8,7 +8,7 @@ class GameObject;
 }
 
 // Survival's waves on the object "Survival". Only the messages the game-scene
-// hub sends are here; the waves come with the survival mode.
+// hub sends and the floor exit's call are here; the waves come with the survival mode.
 class SurvivalManager : public engine::Behaviour {
   ENGINE_COMPONENT(SurvivalManager, engine::Behaviour)
 
@@ -17,4 +17,6 @@ class SurvivalManager : public engine::Behaviour {
 
   void PrepareSurvival();
   void DeactivateEnemy(engine::GameObject* enemy);
+  // The hero reached the exit of the floor.
+  virtual void NextFloor();
 };

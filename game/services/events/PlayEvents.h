@@ -32,6 +32,9 @@ class PlayEvents {
   static inline const std::string eventGemSink = "EVENT_GEM_SINK_001";
   // Enemies killed, in every mode.
   static inline const std::string eventKillMonsters = "EVENT_KILL_MONSTER";
+  // The tutorial's stairs door: opened for the hero, and found locked.
+  static inline const std::string eventTutorial03aEnteringBossRoom = "EVENT_TUTORIAL_03A";
+  static inline const std::string eventTutorial03bBossDoorLocked = "EVENT_TUTORIAL_03B";
 
   // Item event ids by [item index][event kind]; an empty id reports nothing.
   static const std::vector<std::vector<std::string>> eventWeapons;

@@ -8,6 +8,7 @@
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Runtime.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/Collider.h"
 
 namespace engine {
 
@@ -197,11 +198,15 @@ void ObjectTreeBuilder::AddComponent(GameObject& go, const Json& description, si
   std::unique_ptr<Component> component = entry->make();
   if (auto enabled = description.find("enabled"); enabled != description.end()) {
     auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    auto* collider = dynamic_cast<Collider*>(component.get());
     reader_.field = "enabled";
-    if (behaviour == nullptr) reader_.Fail("only a behaviour can be enabled or disabled");
+    if (behaviour == nullptr && collider == nullptr) {
+      reader_.Fail("only a behaviour or a collider can be enabled or disabled");
+    }
     bool value = true;
     ReadField(value, *enabled, reader_);
-    behaviour->set_enabled(value);
+    if (behaviour != nullptr) behaviour->set_enabled(value);
+    if (collider != nullptr) collider->set_enabled(value);
     reader_.field.clear();
   }
   ReadFields(*component, *entry->type, description, reader_, {"type", "enabled", "fields"});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,9 @@ class Behaviour : public Component {
   virtual void OnControllerColliderHit(ControllerColliderHit* hit) { (void)hit; }
   virtual void OnBecameVisible() {}
   virtual void OnBecameInvisible() {}
+  // A scene finished loading (`level` is its build index, or -1 outside the
+  // build order): after the creation hooks of its objects, before any start.
+  virtual void OnLevelWasLoaded(int32_t level) { (void)level; }
   // The pointer (the mouse, or a touch on a phone) came onto a collider of this
   // object, as seen through the main camera.
   virtual void OnMouseEnter() {}

@@ -920,6 +920,13 @@ Scene Runtime::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
   if (mode == LoadSceneMode::Single) time_.sceneStartTime = time_.time;
   const Scene loaded(raw->id);
   sceneLoaded_(loaded, mode);
+  const int32_t buildIndex = raw->buildIndex;
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b == nullptr || !b->enabled_ || !b->gameObject()->activeInHierarchy()) continue;
+    Guard(*b, "OnLevelWasLoaded", [&] { b->OnLevelWasLoaded(buildIndex); });
+  }
   return loaded;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/content/FieldTable.h"
@@ -10,6 +12,8 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Runtime.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/Collider.h"
 
 namespace engine {
 
@@ -316,6 +320,7 @@ void Animation::Advance(float deltaTime) {
   StartQueued();
   std::vector<AnimationEvent> due;
   std::vector<const AnimationEvent*> passed;
+  std::vector<std::pair<const AnimationColliderTrack*, bool>> switches;
   for (auto& owned : states_) {
     AnimationState& state = *owned;
     if (!state.enabled_) continue;
@@ -339,6 +344,19 @@ void Animation::Advance(float deltaTime) {
       ended = atEnd && mode == WrapMode::Once && deltaTime * state.speed_ != 0.0f;
     }
     for (const AnimationEvent* e : passed) due.push_back(*e);
+    if (state.clip_ != nullptr && !state.clip_->colliderTracks.empty()) {
+      float at = state.time_;
+      if (length > 0.0 && (mode == WrapMode::Loop || mode == WrapMode::PingPong)) {
+        double local = std::fmod(static_cast<double>(state.time_), length);
+        if (local < 0.0) local += length;
+        const auto pass = static_cast<int64_t>(std::floor(state.time_ / length));
+        if (mode == WrapMode::PingPong && pass % 2 != 0) local = length - local;
+        at = static_cast<float>(local);
+      }
+      for (const AnimationColliderTrack& track : state.clip_->colliderTracks) {
+        if (std::optional<bool> value = track.Sample(at)) switches.push_back({&track, *value});
+      }
+    }
     if (state.fading_) {
       state.fadeElapsed_ += deltaTime;
       if (state.fadeElapsed_ >= state.fadeLength_ - 1e-6f) {
@@ -353,6 +371,13 @@ void Animation::Advance(float deltaTime) {
     if (ended) StopState(state);
   }
   StartQueued();
+  for (const auto& [track, enabled] : switches) {
+    Transform* target = track->path.empty() ? transform() : transform()->Find(track->path);
+    if (target == nullptr) continue;
+    for (Collider* collider : target->gameObject()->GetComponents<Collider>()) {
+      collider->set_enabled(enabled);
+    }
+  }
 
   // Handlers may play, stop, or destroy this very object.
   const Ref<Animation> self(this);
@@ -385,11 +410,35 @@ void AnimationEvent::DeclareFields(FieldTable& fields) {
   fields.Add("stringParameter", &AnimationEvent::stringParameter);
 }
 
+void AnimationColliderKey::DeclareFields(FieldTable& fields) {
+  fields.Add("time", &AnimationColliderKey::time);
+  fields.Add("enabled", &AnimationColliderKey::enabled);
+}
+
+std::optional<bool> AnimationColliderTrack::Sample(float time) const {
+  std::optional<bool> value;
+  float latest = 0.0f;
+  for (const AnimationColliderKey& key : keys) {
+    if (key.time > time) continue;
+    if (!value || key.time >= latest) {
+      value = key.enabled;
+      latest = key.time;
+    }
+  }
+  return value;
+}
+
+void AnimationColliderTrack::DeclareFields(FieldTable& fields) {
+  fields.Add("path", &AnimationColliderTrack::path);
+  fields.Add("keys", &AnimationColliderTrack::keys);
+}
+
 void AnimationClip::DeclareFields(FieldTable& fields) {
   fields.Add("name", &AnimationClip::name);
   fields.Add("length", &AnimationClip::length);
   fields.Add("wrapMode", &AnimationClip::wrapMode);
   fields.Add("events", &AnimationClip::events);
+  fields.Add("colliderTracks", &AnimationClip::colliderTracks);
 }
 
 void Animation::DeclareFields(FieldTable& fields) {

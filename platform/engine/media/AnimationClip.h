@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,29 @@ struct AnimationEvent {
   static void DeclareFields(FieldTable& fields);
 };
 
+// One step of a collider track: from `time` (seconds into the clip) on, the
+// track's colliders are switched on or off.
+struct AnimationColliderKey {
+  float time = 0.0f;
+  bool enabled = true;
+
+  static void DeclareFields(FieldTable& fields);
+};
+
+// Switches the colliders of one object at or below the clip player's own
+// (`path` of child names from it; empty for the player's object) while the
+// clip plays. It is a step curve sampled after each advance: the last key at
+// or before the clip time holds, and before the first key the track leaves the
+// colliders as they are. The value stays once the clip stops.
+struct AnimationColliderTrack {
+  std::string path;
+  std::vector<AnimationColliderKey> keys;
+
+  std::optional<bool> Sample(float time) const;
+
+  static void DeclareFields(FieldTable& fields);
+};
+
 // A clip asset: plain data that templates fill in. Its length is gameplay data
 // (combo and death timings are read from it); the poses themselves are not kept.
 struct AnimationClip {
@@ -43,6 +67,7 @@ struct AnimationClip {
   float length = 0.0f;
   WrapMode wrapMode = WrapMode::Default;
   std::vector<AnimationEvent> events;
+  std::vector<AnimationColliderTrack> colliderTracks;
 
   void AddEvent(AnimationEvent event) { events.push_back(std::move(event)); }
 
