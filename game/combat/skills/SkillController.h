@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/combat/skills/SkillAnimation.h"
 #include "platform/engine/content/FieldTable.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
@@ -16,6 +17,7 @@ class SkillController : public engine::Behaviour {
 
  public:
   enum class SKILL_STATE : int32_t { IDLE = 0, RUNNING = 1 };
+  using AvaiableAnimations = ::AvaiableAnimations;
 
   static void DeclareFields(engine::FieldTable& fields);
   static void DeclareMessages(engine::MessageTable& table);
