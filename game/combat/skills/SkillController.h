@@ -1,42 +1,73 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/combat/skills/SkillAnimation.h"
+#include "game/combat/stats/StatController.h"
 #include "platform/engine/content/FieldTable.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
 
-// The hero's skill component. Only what the item cards and the hero use is here:
-// the cast state, the block while the hero revives, the button check and the
-// count of weapon hits in the frame. The skill slots and their casting come later.
+class Skill;
+
+// The hero's four skill slots and their HUD buttons: casts the pressed slot's
+// skill when none is running and it is ready, keeps one cast at a time, greys the
+// buttons out while they cannot be used, and keeps what skills aim at.
 class SkillController : public engine::Behaviour {
   ENGINE_COMPONENT(SkillController, engine::Behaviour)
 
  public:
   enum class SKILL_STATE : int32_t { IDLE = 0, RUNNING = 1 };
   using AvaiableAnimations = ::AvaiableAnimations;
+  static constexpr int32_t kSlots = 4;
 
   static void DeclareFields(engine::FieldTable& fields);
   static void DeclareMessages(engine::MessageTable& table);
 
-  SkillController() = default;
+  SkillController();
   SkillController(const SkillController&) = default;
 
-  // RUNNING while a skill is in progress.
   SKILL_STATE currentState = SKILL_STATE::IDLE;
-  // The HUD button of each of the four slots.
+  float skillRunningTime = 0.0f;
+  std::vector<engine::Ref<Skill>> equippedSkills;
+  // Its position is where every cast starts.
+  engine::Ref<engine::GameObject> playerShield;
   std::vector<engine::Ref<engine::GameObject>> skillButtons;
+  // The enemy slots last received; entries read none once their object is freed.
+  std::vector<engine::Ref<engine::GameObject>> enemies;
+  engine::Ref<engine::GameObject> boss;
   // Enemies the hero's weapon hit in the current frame.
   int32_t enemiesHit = 0;
+  engine::Ref<StatController> playerStatCtrl;
   bool skillsBlocked = false;
 
-  void EnemyHasBeenHit() { ++enemiesHit; }
-  void BlockSkills(bool blocked) { skillsBlocked = blocked; }
-  // With no slot filled yet, no button can be used: each gets "Enable" false.
+  void SkillButton(engine::GameObject* button);
+  void ExecuteSkill(int32_t slot);
+  void EquipSkill(int32_t slot, Skill* skill);
+  void UnequipSkill(int32_t slot);
+  void UpgradeOrEquipSkill(Skill* skill);
+  int32_t GetEquipedLevel(const Skill* skill) const;
+  void SetSkillButtonImage(int32_t slot, const std::string& skillID);
+  void EnableSkillButton(int32_t slot, bool enable);
   void CheckSkillButtons();
 
+  void EnemiesReceiver(std::vector<engine::Ref<engine::GameObject>> slots) {
+    enemies = std::move(slots);
+  }
+  void BossReceiver(engine::GameObject* newBoss) { boss = newBoss; }
+  void BossRemover() { boss = nullptr; }
+  void EnemyHasBeenHit() { ++enemiesHit; }
+  void BlockSkills(bool blocked) { skillsBlocked = blocked; }
+
+  void Start() override;
+  void Update() override;
   void LateUpdate() override { enemiesHit = 0; }
+
+ private:
+  // A slot outside 0..3 is logged with the operation's name and refused.
+  bool CheckSlot(int32_t slot, const char* operation) const;
+  engine::GameObject* Button(int32_t slot) const;
 };
