@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game/combat/DamageInfo.h"
 #include "game/combat/enemies/enemy01.h"
 #include "game/combat/hero/CameraRelativeControl.h"
 #include "game/combat/hero/CameraShake.h"
@@ -20,6 +21,7 @@
 #include "game/dungeon/level/csRuntimeGenerator.h"
 #include "game/dungeon/worlds/DungeonManager.h"
 #include "game/ui/controls/UIButtonExtended.h"
+#include "platform/engine/content/Resources.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Runtime.h"
@@ -51,6 +53,16 @@ class Closer : public engine::Behaviour {
     to.y = 0;
     body->SimpleMove(to.magnitude() > 1.2f ? to.normalized() * 3.0f : engine::Vector3::zero());
   }
+};
+
+// Counts the hits the hero's blade deals it.
+class HitCount : public engine::Behaviour {
+  ENGINE_COMPONENT(HitCount, engine::Behaviour)
+
+ public:
+  static void DeclareMessages(engine::MessageTable& table) { table.Add({{"Hit", &HitCount::Hit}}); }
+  void Hit(DamageInfo) { ++hits; }
+  int64_t hits = 0;
 };
 
 void Largest(int32_t& world, int32_t& level) {
@@ -132,13 +144,13 @@ GameObject* MakeHero(const engine::Vector3& at) {
   return hero;
 }
 
-void HeroFrameOnTheLargestLevel(benchmark::State& state) {
-  engine::Debug::SetEcho(false);
-  engine::Runtime runtime;
+// The largest level built, with the hero at its start point; the world and
+// level for the label. None when the level does not build.
+GameObject* BuildLargestLevel(benchmark::State& state, engine::Vector3& start, std::string& label) {
   GameObject* dungeon = LevelPieces::MakeDungeon();
   if (dungeon == nullptr) {
     state.SkipWithError("level piece templates missing");
-    return;
+    return nullptr;
   }
   auto* driver = dungeon->GetComponent<csRuntimeGenerator>();
   driver->Initialize();
@@ -152,11 +164,22 @@ void HeroFrameOnTheLargestLevel(benchmark::State& state) {
       .fixedSeed = 1;
   if (!driver->GenerateRuntimeDungeon()) {
     state.SkipWithError("the level did not build");
-    return;
+    return nullptr;
   }
   GameObject* bare = GameObject::FindWithTag("Player");
-  const engine::Vector3 start = bare->transform()->position();
+  start = bare->transform()->position();
   engine::Object::DestroyImmediate(bare);
+  label = "world " + std::to_string(world + 1) + " level " + std::to_string(level + 1) +
+          ", pieces " + std::to_string(dungeon->children().size());
+  return dungeon;
+}
+
+void HeroFrameOnTheLargestLevel(benchmark::State& state) {
+  engine::Debug::SetEcho(false);
+  engine::Runtime runtime;
+  engine::Vector3 start;
+  std::string label;
+  if (BuildLargestLevel(state, start, label) == nullptr) return;
   GameObject* hero = MakeHero(start + engine::Vector3(0, 0.1f, 0));
   for (int i = 0; i < 12; ++i) {
     GameObject* enemy = GameObject::Create("enemy");
@@ -168,7 +191,7 @@ void HeroFrameOnTheLargestLevel(benchmark::State& state) {
     auto* body = enemy->AddComponent<engine::CharacterController>();
     body->set_radius(0.4f);
     body->set_height(1.8f);
-    enemy->AddComponent<enemy01>()->life = 1e9f;
+    enemy->AddComponent<HitCount>();
     enemy->AddComponent<Closer>()->hero = hero->transform();
   }
   GameObject* camera = GameObject::Create("_Main Camera");
@@ -183,13 +206,59 @@ void HeroFrameOnTheLargestLevel(benchmark::State& state) {
     benchmark::DoNotOptimize(player->state);
   }
   for (GameObject* go : GameObject::FindGameObjectsWithTag("Enemy")) {
-    hits += static_cast<int64_t>(go->GetComponent<enemy01>()->hits.size());
+    hits += go->GetComponent<HitCount>()->hits;
   }
   state.counters["hits_dealt"] = static_cast<double>(hits);
-  state.SetLabel("world " + std::to_string(world + 1) + " level " + std::to_string(level + 1) +
-                 ", pieces " + std::to_string(dungeon->children().size()));
+  state.SetLabel(label);
 }
 BENCHMARK(HeroFrameOnTheLargestLevel)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// One frame of the largest level with 30 enemies of the installed templates,
+// set up by "Init", chasing and attacking the hero, who swings back without
+// hurting them (its damage is below their armour).
+void EnemiesFrameOnTheLargestLevel(benchmark::State& state) {
+  engine::Debug::SetEcho(false);
+  engine::Runtime runtime;
+  engine::Vector3 start;
+  std::string label;
+  if (BuildLargestLevel(state, start, label) == nullptr) return;
+  GameObject* hero = MakeHero(start + engine::Vector3(0, 0.1f, 0));
+  GameObject* camera = GameObject::Create("_Main Camera");
+  camera->AddComponent<SmoothFollow>();
+  camera->AddComponent<CameraShake>();
+  const char* kinds[] = {"skeleton",    "zombie",          "orc",
+                         "dark_knight", "skeleton_archer", "goblin_shaman"};
+  for (int i = 0; i < 30; ++i) {
+    GameObject* prefab = engine::Resources::Load(std::string("Prefabs/") + kinds[i % 6]);
+    if (prefab == nullptr) {
+      state.SkipWithError("enemy templates missing");
+      return;
+    }
+    const float angle = static_cast<float>(i) * 12.0f * engine::Mathf::Deg2Rad;
+    const float radius = 3.0f + static_cast<float>(i % 3) * 2.0f;
+    GameObject* enemy = engine::Instantiate(*prefab);
+    enemy->transform()->set_position(
+        start + engine::Vector3(std::cos(angle) * radius, 0.4f, std::sin(angle) * radius));
+    enemy->SendMessage("Init");
+  }
+  for (int i = 0; i < 180; ++i) engine::MainLoop::Step(1.0 / 60.0);  // spawned, closing in
+  int64_t frames = 0;
+  for (auto _ : state) {
+    engine::MainLoop::Step(1.0 / 60.0);
+    ++frames;
+  }
+  int attacking = 0;
+  for (const enemy01* enemy : engine::FindObjectsOfType<enemy01>()) {
+    attacking += enemy->state == STATE::ATTACK || enemy->state == STATE::ATTACK_IDLE ? 1 : 0;
+  }
+  state.counters["attacking"] = attacking;
+  state.counters["hero_life"] = hero->GetComponent<PlayerController>()->life->CurrentValue;
+  state.SetLabel(label);
+}
+BENCHMARK(EnemiesFrameOnTheLargestLevel)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

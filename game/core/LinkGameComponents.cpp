@@ -1,6 +1,13 @@
 #include "game/core/LinkGameComponents.h"
 
 #include "game/combat/enemies/Arrow.h"
+#include "game/combat/enemies/EnemyBehaviour.h"
+#include "game/combat/enemies/EnemyConfig.h"
+#include "game/combat/enemies/EnemyForwardHit.h"
+#include "game/combat/enemies/EnemyLifeBar.h"
+#include "game/combat/enemies/EnemyManager.h"
+#include "game/combat/enemies/EnemyRagBodyPart.h"
+#include "game/combat/enemies/EnemyRagdollController.h"
 #include "game/combat/enemies/EnemySpawnPoint.h"
 #include "game/combat/enemies/EnemyWeaponCollision.h"
 #include "game/combat/enemies/enemy01.h"
@@ -106,6 +113,9 @@ void LinkGameComponents() {
                          CameraRelativeControlMP, MovementScript, Weapon, WeaponMP, Armor,
                          SkillController, SmoothFollowMP, SmoothFollowold, AttachCamera,
                          CameraShake, CheckPlayerBehind, EnemyWeaponCollision>();
+  // The enemies'.
+  engine::LinkComponents<EnemyConfig, EnemyBehaviour, EnemyForwardHit, EnemyRagBodyPart,
+                         EnemyRagdollController, EnemyLifeBar, EnemyManager>();
   // What the boot scene carries.
   engine::LinkComponents<InitPlugins, AchievementsManager, ChallengeManager,
                          Brumel::Game::GameTimerManager, IAP, Flurry, TournamentServiceManager,

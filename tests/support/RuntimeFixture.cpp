@@ -27,6 +27,13 @@ RuntimeFixture::~RuntimeFixture() {
   std::filesystem::remove_all(dataFolder_, ignored);
 }
 
+void RuntimeFixture::Restart() {
+  runtime_.reset();
+  engine::Statics::ResetAll();
+  engine::Application::set_persistentDataPath(dataFolder_);
+  runtime_ = std::make_unique<engine::Runtime>();
+}
+
 void RuntimeFixture::StepFrames(int frames, double seconds) {
   for (int i = 0; i < frames; ++i) runtime_->Step(seconds);
 }

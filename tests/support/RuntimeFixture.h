@@ -36,6 +36,10 @@ class RuntimeFixture : public ::testing::Test {
 
   const std::string& dataFolder() const { return dataFolder_; }
 
+  // Ends the runtime as a process ending without a save would (pending writes
+  // are lost) and starts a fresh one on the same data folder; the log is kept.
+  void Restart();
+
  private:
   std::string dataFolder_;
   std::unique_ptr<engine::Runtime> runtime_;

@@ -9,6 +9,7 @@
 ENGINE_REGISTER_COMPONENT(EnemyWeaponCollision);
 
 void EnemyWeaponCollision::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("sparkPrefab", &EnemyWeaponCollision::sparkPrefab);
   fields.Add("damage", &EnemyWeaponCollision::damage);
   fields.Add("attackType", &EnemyWeaponCollision::attackType);
 }
@@ -50,12 +51,21 @@ void EnemyWeaponCollision::Update() {
 }
 
 void EnemyWeaponCollision::OnTriggerEnter(engine::Collider* other) {
+  Touch(other, true);
+}
+
+void EnemyWeaponCollision::OnTriggerStay(engine::Collider* other) {
+  Touch(other, false);
+}
+
+void EnemyWeaponCollision::Touch(engine::Collider* other, bool entered) {
   const enemy01* owner = enemyScript.get();
   PlayerController* hero = playerController.get();
   if (!hitEnabled || other == nullptr || hero == nullptr) return;
   if (owner != nullptr && (owner->state == STATE::DYING || owner->state == STATE::DEAD)) return;
   engine::GameObject* touched = other->gameObject();
   if (touched == hero->shield.get() && hero->state == STATE::DEFEND) {
+    if (!entered) return;
     // The recoil belongs to this weapon: it stops where it is when the weapon goes.
     StartCoroutine(hero->Defended());
     return;

@@ -21,6 +21,7 @@ class EnemyWeaponCollision : public engine::Behaviour {
   EnemyWeaponCollision() = default;
   EnemyWeaponCollision(const EnemyWeaponCollision&) = default;
 
+  engine::Ref<engine::GameObject> sparkPrefab;
   engine::Ref<engine::GameObject> thePlayer;
   engine::Ref<PlayerController> playerController;
   float damage = 5.0f;
@@ -37,4 +38,10 @@ class EnemyWeaponCollision : public engine::Behaviour {
   void AllowWeaponHit(float time);
   void Update() override;
   void OnTriggerEnter(engine::Collider* other) override;
+  // Clips keep no poses, so a blade never sweeps into a hero who already stands
+  // in it: staying counts as entering for the hit (never for the parry).
+  void OnTriggerStay(engine::Collider* other) override;
+
+ private:
+  void Touch(engine::Collider* other, bool entered);
 };

@@ -25,7 +25,6 @@ void SkillController::DeclareFields(engine::FieldTable& fields) {
   fields.Add("equippedSkills", &SkillController::equippedSkills);
   fields.Add("playerShield", &SkillController::playerShield);
   fields.Add("skillButtons", &SkillController::skillButtons);
-  fields.Add("enemies", &SkillController::enemies);
   fields.Add("boss", &SkillController::boss);
   fields.Add("enemiesHit", &SkillController::enemiesHit);
   fields.Add("playerStatCtrl", &SkillController::playerStatCtrl);
@@ -41,6 +40,9 @@ void SkillController::DeclareMessages(engine::MessageTable& table) {
       {"EnemyHasBeenHit", &SkillController::EnemyHasBeenHit},
       {"BlockSkills", &SkillController::BlockSkills},
       {"CheckSkillButtons", &SkillController::CheckSkillButtons},
+      {"EnemiesReceiver", &SkillController::EnemiesReceiver},
+      {"BossReceiver", &SkillController::BossReceiver},
+      {"BossRemover", &SkillController::BossRemover},
   });
 }
 

@@ -36,8 +36,10 @@ class SkillController : public engine::Behaviour {
   // Its position is where every cast starts.
   engine::Ref<engine::GameObject> playerShield;
   std::vector<engine::Ref<engine::GameObject>> skillButtons;
-  // The enemy slots last received; entries read none once their object is freed.
-  std::vector<engine::Ref<engine::GameObject>> enemies;
+  // The hub's enemy slots: the sender's array itself, which it keeps filling and
+  // emptying (the senders keep theirs for the whole program). Entries read none
+  // once their object is freed.
+  std::vector<engine::Ref<engine::GameObject>>* enemies = nullptr;
   engine::Ref<engine::GameObject> boss;
   // Enemies the hero's weapon hit in the current frame.
   int32_t enemiesHit = 0;
@@ -54,9 +56,7 @@ class SkillController : public engine::Behaviour {
   void EnableSkillButton(int32_t slot, bool enable);
   void CheckSkillButtons();
 
-  void EnemiesReceiver(std::vector<engine::Ref<engine::GameObject>> slots) {
-    enemies = std::move(slots);
-  }
+  void EnemiesReceiver(std::vector<engine::Ref<engine::GameObject>>& slots) { enemies = &slots; }
   void BossReceiver(engine::GameObject* newBoss) { boss = newBoss; }
   void BossRemover() { boss = nullptr; }
   void EnemyHasBeenHit() { ++enemiesHit; }

@@ -443,6 +443,8 @@ void StoreItem::BuyIAPItem() {
   if (productID.empty()) return;
   IAP* shop = IAP::instance.get();
   if (shop == nullptr) return;
+  // A card arms only gold and gems: anything an earlier offer armed goes first.
+  shop->ResetProducts();
   shop->goldAmount = goldAmount;
   shop->gemAmount = gemAmount;
   if (Brumel::DebugU::enabled()) engine::Debug::Log(productID + " PURCHASE", this);

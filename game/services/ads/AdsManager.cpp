@@ -11,9 +11,13 @@
 #include "platform/engine/core/Statics.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/media/AudioListener.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/services/ads/AdEventDispatcher.h"
 #include "platform/widgets/Localization.h"
 #include "utility/DebugU.h"
+#include "utility/time/DateTimeServerU.h"
+#include "utility/timers/GameTimer.h"
+#include "utility/timers/GameTimerManager.h"
 
 namespace {
 
@@ -73,6 +77,29 @@ void AdsManager::OnWatchedGold() {
   if (engine::GameObject* hub = engine::GameObject::Find("_Main Camera")) {
     hub->SendMessage("UpdateGoldUI");
   }
+}
+
+bool AdsManager::OnWachedChest() {
+  Brumel::Game::GameTimerManager* timers = Brumel::Game::GameTimerManager::hasInstance()
+                                               ? Brumel::Game::GameTimerManager::instance()
+                                               : nullptr;
+  Brumel::Game::GameTimer* match = timers ? timers->GetTimer("matchChest") : nullptr;
+  if (Constants::FREE_CHEST_SPAN <= 0 || match == nullptr) return false;
+  if (!Brumel::DateTimeServerU::synced() || match->value() <= 0) return false;
+  Brumel::Game::GameTimer* free = timers->GetTimer("freeChest");
+  if (free == nullptr) return false;
+  match->Add(-1);
+  free->Add(1);
+  ShowPopup(Localization::Get("STR_FREE_CHEST"),
+            Localization::Get("STR_YOU_GOT") + " 1 " + Localization::Get("STR_FREE_CHEST"));
+  return true;
+}
+
+void AdsManager::ShowAds() {
+  if (!Constants::PERIODIC_ADS || watchedRewarded) return;
+  const int32_t matches = engine::PlayerPrefs::GetInt("totalMatches", 0);
+  engine::PlayerPrefs::SetInt("totalMatches", matches + 1);
+  engine::PlayerPrefs::Save();
 }
 
 void AdsManager::Failed() {

@@ -25,6 +25,12 @@ class AdsManager {
   // "rewarded". With no video available: the not-available popup.
   static void DisplayRewardVideo(std::function<void()> onWatched, const std::string& placement);
   static void OnWatchedGold();
+  // Moves one chest from the match-chest timer to the free-chest timer; false,
+  // changing nothing, when free chests are off, a timer is missing or empty, or
+  // the server clock is not synchronised yet.
+  static bool OnWachedChest();
+  // Counts a played match in "totalMatches" until a rewarded video is watched.
+  static void ShowAds();
   static void Failed();
   static void OnAdDisplay(bool displaying);
 

@@ -30,6 +30,8 @@ class PlayEvents {
   static inline const std::string eventGoldSink = "EVENT_GOLD_SINK_01";
   static inline const std::string eventGemSource = "EVENT_GEM_SOURCE01";
   static inline const std::string eventGemSink = "EVENT_GEM_SINK_001";
+  // Enemies killed, in every mode.
+  static inline const std::string eventKillMonsters = "EVENT_KILL_MONSTER";
 
   // Item event ids by [item index][event kind]; an empty id reports nothing.
   static const std::vector<std::vector<std::string>> eventWeapons;

@@ -35,8 +35,16 @@ class Achievement {
 
   // The check runs before the save.
   void AddValue(int32_t value, bool save, bool check);
+  void SetValue(int32_t value, bool save, bool check);
+  // Pays and sends every step the counter has reached. Reaching one writes the
+  // counter, its step and the amount sent (without a flush).
   void CheckAchievement();
+  // Sends `value` (never below 0) when signed in; the amount sent stays within
+  // 0 .. the counter.
   void Increment(int32_t step, int32_t value);
+  // Sends again every reached step in full and the current step's progress.
+  void RefreshAchievement();
+  void SerSubimitedValue(int32_t value, bool save);
   // The target of the step before `step`, 0 for the first.
   int32_t CalculatePreviousSteps(int32_t step) const;
   // Writes the counter, its step and the amount sent, without flushing the store.

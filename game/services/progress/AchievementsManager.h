@@ -35,10 +35,22 @@ class AchievementsManager : public engine::Behaviour {
   // Adds to (the step check first when `check`, then the save when `save`).
   // Only the nine keys exist; another key throws std::out_of_range.
   void AddToKey(const std::string& key, int32_t value, bool save, bool check);
+  void SetKey(const std::string& key, int32_t value, bool save, bool check);
+  // Writes every counter and flushes the store.
+  void Save();
+  // Sends every counter again (when signed in), then Save().
+  void RefreshAchievements();
   int32_t GetKeyValue(const std::string& key) const;
+  int32_t GetKeyValue(int32_t index) const;
+  int32_t GetKeySubimited(const std::string& key) const;
+  int32_t GetKeySubimited(int32_t index) const;
+  void SetSubimitedKey(const std::string& key, int32_t value);
   int32_t GetIndexOfKey(const std::string& key) const;
-  // Pays one step: the item's saved stock ("<id>_QT") grows by `quant`, without a
-  // flush. `gem` is the step number, for traces only.
+  std::string GetKeyOfIndex(int32_t index) const;
+  std::string Debugging() const;
+  // Pays one step into the player's goods as a purchase pays an item: forge
+  // stones to the wallet, anything else to its "<id>_QT" stock, which its card
+  // reloads. `gem` is the step number, for traces only.
   static void RewardItem(const std::string& itemID, int32_t quant, int32_t gem);
 
   void Awake() override;

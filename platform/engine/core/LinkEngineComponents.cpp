@@ -15,15 +15,16 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/CharacterController.h"
+#include "platform/engine/physics/CharacterJoint.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
 
 namespace engine {
 
 void LinkEngineComponents() {
-  LinkComponents<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, Rigidbody,
-                 Animation, Animator, AudioSource, AudioListener, ParticleSystem, Renderer, Light,
-                 Camera, Image, Text, CanvasGroup>();
+  LinkComponents<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, CharacterJoint,
+                 Rigidbody, Animation, Animator, AudioSource, AudioListener, ParticleSystem,
+                 Renderer, Light, Camera, Image, Text, CanvasGroup>();
 }
 
 }  // namespace engine

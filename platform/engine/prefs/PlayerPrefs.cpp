@@ -479,7 +479,42 @@ void PlayerPrefs::DeleteAll() {
   store.deleteAllPending = true;
 }
 
+namespace {
+
+int saveGroups = 0;
+bool saveWanted = false;
+
+}  // namespace
+
+PlayerPrefs::SaveGroup::SaveGroup() {
+  ++saveGroups;
+}
+
+PlayerPrefs::SaveGroup::~SaveGroup() {
+  if (--saveGroups > 0 || !saveWanted) return;
+  saveWanted = false;
+  Save();
+}
+
+bool PlayerPrefs::SaveGroup::Commit() {
+  const int held = saveGroups;
+  saveGroups = 0;
+  saveWanted = false;
+  Save();
+  saveGroups = held;
+  return !HasPendingChanges();
+}
+
+bool PlayerPrefs::HasPendingChanges() {
+  const Store& store = Opened();
+  return store.deleteAllPending || !store.dirty.empty();
+}
+
 void PlayerPrefs::Save() {
+  if (saveGroups > 0) {
+    saveWanted = true;
+    return;
+  }
   Store& store = Opened();
   if (!store.deleteAllPending && store.dirty.empty()) return;
   if (!store.ready()) Connect(store);

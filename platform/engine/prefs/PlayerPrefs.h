@@ -48,6 +48,21 @@ class PlayerPrefs {
   // Commits every pending write and delete in one transaction. A failure is
   // logged and the writes stay pending for the next Save().
   static void Save();
+  // Whether writes or deletes wait for a Save().
+  static bool HasPendingChanges();
+
+  // While one lives, Save() only notes that a save is wanted; the outermost
+  // one commits once as it ends. Writes that must land together or not at all
+  // (a purchase's credit and the mark that it was credited) go under one.
+  class SaveGroup {
+   public:
+    SaveGroup();
+    ~SaveGroup();
+    SaveGroup(const SaveGroup&) = delete;
+    SaveGroup& operator=(const SaveGroup&) = delete;
+    // Commits now (ends nothing); true when nothing is left pending.
+    bool Commit();
+  };
 
   // Every key, saved merged with pending, in key order.
   static std::vector<Entry> Entries();

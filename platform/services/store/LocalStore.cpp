@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -74,12 +76,68 @@ std::string OrderNumber(int64_t order) {
 
 }  // namespace
 
+std::string LocalStore::PendingFile() {
+  return engine::Application::persistentDataPath() + "/store.json";
+}
+
+void LocalStore::LoadKept() {
+  kept_.clear();
+  pending_.clear();
+  std::ifstream in(PendingFile(), std::ios::binary);
+  if (!in) return;
+  std::stringstream text;
+  text << in.rdbuf();
+  const nlohmann::json file = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!file.is_object()) {
+    engine::Debug::LogError("LocalStore: \"" + PendingFile() + "\" is not a store's file; ignored");
+    return;
+  }
+  if (file.contains("orders") && file["orders"].is_number_integer()) {
+    orders_ = std::max(orders_, file["orders"].get<int64_t>());
+  }
+  if (!file.contains("pending") || !file["pending"].is_array()) return;
+  for (const nlohmann::json& entry : file["pending"]) {
+    if (!entry.is_object()) continue;
+    Kept purchase{entry.value("productId", ""), entry.value("transactionID", ""),
+                  entry.value("receipt", "")};
+    if (purchase.productId.empty()) continue;
+    pending_.push_back(purchase.productId);
+    kept_.push_back(std::move(purchase));
+  }
+}
+
+void LocalStore::SaveKept() const {
+  nlohmann::json pending = nlohmann::json::array();
+  for (const Kept& purchase : kept_) {
+    pending.push_back({{"productId", purchase.productId},
+                       {"transactionID", purchase.transactionID},
+                       {"receipt", purchase.receipt}});
+  }
+  const nlohmann::json file = {{"orders", orders_}, {"pending", pending}};
+  // Written aside and renamed over, so a crash leaves the old file or the new.
+  const std::string path = PendingFile();
+  const std::string temporary = path + ".tmp";
+  engine::Application::EnsurePersistentDataPath();
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << file.dump(2) << '\n';
+    if (!out.flush()) {
+      engine::Debug::LogError("LocalStore: cannot write \"" + temporary + "\"");
+      return;
+    }
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    engine::Debug::LogError("LocalStore: cannot replace \"" + path + "\"");
+  }
+}
+
 void LocalStore::Initialize(StoreListener* listener, const std::string& storeName,
                             const std::vector<ProductRegistration>& products) {
   asked_.push_back("Initialize " + storeName);
   listener_ = listener;
   storeName_ = storeName;
   initialized_ = false;
+  LoadKept();
   products_.clear();
   for (const ProductRegistration& registration : products) {
     const auto it = registration.storeIds.find(storeName);
@@ -97,7 +155,11 @@ void LocalStore::Initialize(StoreListener* listener, const std::string& storeNam
     product.availableToPurchase = true;
     products_.push_back(std::move(product));
   }
-  const std::optional<InitializationFailureReason> failure = initFailure_;
+  std::optional<InitializationFailureReason> failure = initFailure_;
+  if (!failure &&
+      engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+    failure = InitializationFailureReason::PurchasingUnavailable;
+  }
   answers_.Answer([this, failure] {
     if (listener_ == nullptr) return;
     if (failure) {
@@ -106,6 +168,19 @@ void LocalStore::Initialize(StoreListener* listener, const std::string& storeNam
     }
     initialized_ = true;
     listener_->OnInitialized();
+    // What an earlier run left pending comes again, as a live store hands out
+    // unfinished purchases at every start.
+    const std::vector<Kept> earlier = kept_;
+    for (const Kept& purchase : earlier) {
+      Product* product = Find(purchase.productId);
+      if (product == nullptr) continue;
+      pending_.erase(std::find(pending_.begin(), pending_.end(), purchase.productId));
+      kept_.erase(std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) {
+        return k.transactionID == purchase.transactionID;
+      }));
+      Hand(*product, purchase);
+    }
+    if (!earlier.empty()) SaveKept();
   });
 }
 
@@ -129,12 +204,20 @@ void LocalStore::InitiatePurchase(const std::string& productId) {
   asked_.push_back("InitiatePurchase " + productId);
   const Answer answer = script_.empty() ? Answer::Paid : script_.front();
   if (!script_.empty()) script_.pop_front();
-  answers_.Answer([this, productId, answer] {
+  if (answer == Answer::Silent) return;
+  const bool offline =
+      engine::Application::internetReachability() == engine::NetworkReachability::NotReachable;
+  answers_.AnswerAfter(answerDelay_, [this, productId, answer, offline] {
     if (listener_ == nullptr) return;
     Product* product = initialized_ ? Find(productId) : nullptr;
     Product unknown;
     unknown.id = productId;
     unknown.storeSpecificId = productId;
+    if (offline) {
+      listener_->OnPurchaseFailed(product ? *product : unknown,
+                                  PurchaseFailureReason::PurchasingUnavailable);
+      return;
+    }
     if (product == nullptr || !product->availableToPurchase) {
       listener_->OnPurchaseFailed(product ? *product : unknown,
                                   PurchaseFailureReason::ProductUnavailable);
@@ -142,6 +225,10 @@ void LocalStore::InitiatePurchase(const std::string& productId) {
     }
     if (std::find(pending_.begin(), pending_.end(), product->id) != pending_.end()) {
       listener_->OnPurchaseFailed(*product, PurchaseFailureReason::ExistingPurchasePending);
+      return;
+    }
+    if (product->type != ProductType::Consumable && product->hasReceipt) {
+      listener_->OnPurchaseFailed(*product, PurchaseFailureReason::DuplicateTransaction);
       return;
     }
     switch (answer) {
@@ -154,31 +241,60 @@ void LocalStore::InitiatePurchase(const std::string& productId) {
       case Answer::Declined:
         listener_->OnPurchaseFailed(*product, PurchaseFailureReason::PaymentDeclined);
         return;
-      case Answer::Paid:
-        Deliver(product->id);
+      default:
+        Deliver(product->id, answer);
         return;
     }
   });
 }
 
-void LocalStore::Deliver(const std::string& productId) {
+void LocalStore::DeliverUnasked(const std::string& productId) {
+  answers_.Answer([this, productId] {
+    if (listener_ != nullptr && initialized_ && Find(productId) != nullptr) {
+      Deliver(productId, Answer::Paid);
+    }
+  });
+}
+
+void LocalStore::Deliver(const std::string& productId, Answer answer) {
   Product* product = Find(productId);
   const std::string orderId = OrderNumber(++orders_);
-  product->transactionID = orderId;
-  product->receipt = MakeReceipt(*product, orderId);
-  product->hasReceipt = true;
-  const Product delivered = *product;
-  const PurchaseProcessingResult result = listener_->ProcessPurchase(delivered);
+  const Kept purchase{product->id, orderId,
+                      MakeReceipt(*product, orderId, answer == Answer::NotPurchased ? 1 : 0,
+                                  answer == Answer::Tampered)};
+  SaveKept();
+  Hand(*product, purchase);
+  if (answer == Answer::Duplicate) {
+    answers_.Answer([this, purchase] {
+      if (Product* again = listener_ != nullptr ? Find(purchase.productId) : nullptr) {
+        Hand(*again, purchase);
+      }
+    });
+  }
+}
+
+void LocalStore::Hand(Product& product, const Kept& purchase) {
+  product.transactionID = purchase.transactionID;
+  product.receipt = purchase.receipt;
+  product.hasReceipt = true;
+  const Product delivered = product;
+  const std::string productId = product.id;
+  PurchaseProcessingResult result = listener_->ProcessPurchase(delivered);
   processed_.push_back(result);
+  if (forgetCompletions_) result = PurchaseProcessingResult::Pending;
   // The listener may have started a store again; look the product up anew.
-  product = Find(productId);
-  if (product == nullptr) return;
+  Product* now = Find(productId);
+  if (now == nullptr) return;
   if (result == PurchaseProcessingResult::Pending) {
-    pending_.push_back(productId);
-  } else if (product->type == ProductType::Consumable) {
+    if (std::find(pending_.begin(), pending_.end(), productId) == pending_.end()) {
+      pending_.push_back(productId);
+      kept_.push_back(purchase);
+      SaveKept();
+    }
+  } else if (now->type == ProductType::Consumable) {
     // A completed consumable is used up: it can be bought again.
-    product->hasReceipt = false;
-    product->receipt.clear();
+    now->hasReceipt = false;
+    now->receipt.clear();
   }
 }
 
@@ -187,6 +303,10 @@ void LocalStore::ConfirmPendingPurchase(const std::string& productId) {
   const auto it = std::find(pending_.begin(), pending_.end(), productId);
   if (it == pending_.end()) return;
   pending_.erase(it);
+  kept_.erase(std::remove_if(kept_.begin(), kept_.end(),
+                             [&](const Kept& k) { return k.productId == productId; }),
+              kept_.end());
+  SaveKept();
   Product* product = Find(productId);
   if (product != nullptr && product->type == ProductType::Consumable) {
     product->hasReceipt = false;
@@ -194,12 +314,13 @@ void LocalStore::ConfirmPendingPurchase(const std::string& productId) {
   }
 }
 
-std::string LocalStore::MakeReceipt(const Product& product, const std::string& orderId) const {
+std::string LocalStore::MakeReceipt(const Product& product, const std::string& orderId,
+                                    int32_t purchaseState, bool tamper) const {
   const nlohmann::json purchase = {{"orderId", orderId},
                                    {"packageName", engine::Application::identifier()},
                                    {"productId", product.storeSpecificId},
                                    {"purchaseTime", UnixMilliseconds(base::DateTime::UtcNow())},
-                                   {"purchaseState", 0},
+                                   {"purchaseState", purchaseState},
                                    {"purchaseToken", "token." + orderId}};
   const std::string json = purchase.dump();
   std::optional<std::string> signature =
@@ -210,7 +331,13 @@ std::string LocalStore::MakeReceipt(const Product& product, const std::string& o
         "receipts go unsigned");
     signature = "";
   }
-  const nlohmann::json payload = {{"json", json}, {"signature", *signature}};
+  std::string data = json;
+  // A changed byte after signing: the product id's last letter.
+  if (tamper) {
+    const size_t at = data.find(product.storeSpecificId);
+    if (at != std::string::npos) data[at + product.storeSpecificId.size() - 1] ^= 1;
+  }
+  const nlohmann::json payload = {{"json", data}, {"signature", *signature}};
   const nlohmann::json receipt = {
       {"Store", storeName_}, {"TransactionID", orderId}, {"Payload", payload.dump()}};
   return receipt.dump();

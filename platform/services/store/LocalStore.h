@@ -20,7 +20,19 @@ namespace services {
 class LocalStore : public StoreService {
  public:
   // How the next purchases end, in order; once the script is used up they are paid.
-  enum class Answer { Paid, Cancelled, Unavailable, Declined };
+  // Silent: no answer ever comes. NotPurchased: a receipt whose purchase data says
+  // the purchase is not (yet) paid. Tampered: one byte of the signed purchase data
+  // changed after signing. Duplicate: paid, and the same receipt comes again.
+  enum class Answer {
+    Paid,
+    Cancelled,
+    Unavailable,
+    Declined,
+    Silent,
+    NotPurchased,
+    Tampered,
+    Duplicate
+  };
 
   void Initialize(StoreListener* listener, const std::string& storeName,
                   const std::vector<ProductRegistration>& products) override;
@@ -34,6 +46,18 @@ class LocalStore : public StoreService {
   void SetUnlisted(const std::string& storeSpecificId) { unlisted_.push_back(storeSpecificId); }
   void FailInitialization(InitializationFailureReason reason) { initFailure_ = reason; }
   void Script(Answer answer) { script_.push_back(answer); }
+  // Real seconds before each later answer to a purchase (0: the next frame).
+  void SetAnswerDelay(double seconds) { answerDelay_ = seconds; }
+  // A paid purchase the game did not start now (bought elsewhere, or left from a
+  // run that ended before it answered), delivered in the next frame.
+  void DeliverUnasked(const std::string& productId);
+
+  // Purchases left pending are kept in "store.json" in the player's data folder,
+  // as a live store keeps them, and delivered again after the next start.
+  static std::string PendingFile();
+  // From now on the store does not hear the game's "complete": every purchase
+  // stays pending, as when the process ends before its answer reached the store.
+  void ForgetCompletions() { forgetCompletions_ = true; }
 
   // What the listener answered for each paid purchase, in order.
   const std::vector<PurchaseProcessingResult>& processed() const { return processed_; }
@@ -43,9 +67,19 @@ class LocalStore : public StoreService {
   const std::vector<std::string>& asked() const { return asked_; }
 
  private:
+  struct Kept {
+    std::string productId;
+    std::string transactionID;
+    std::string receipt;
+  };
+
   Product* Find(const std::string& productId);
-  void Deliver(const std::string& productId);
-  std::string MakeReceipt(const Product& product, const std::string& orderId) const;
+  void Deliver(const std::string& productId, Answer answer);
+  void Hand(Product& product, const Kept& purchase);
+  std::string MakeReceipt(const Product& product, const std::string& orderId, int32_t purchaseState,
+                          bool tamper) const;
+  void LoadKept();
+  void SaveKept() const;
 
   StoreListener* listener_ = nullptr;
   std::string storeName_;
@@ -59,6 +93,9 @@ class LocalStore : public StoreService {
   std::vector<std::string> pending_;
   std::vector<std::string> asked_;
   int64_t orders_ = 0;
+  double answerDelay_ = 0.0;
+  bool forgetCompletions_ = false;
+  std::vector<Kept> kept_;
   Answerer answers_;
 };
 

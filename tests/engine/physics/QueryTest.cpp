@@ -217,10 +217,13 @@ TEST_F(Queries, AProjectFileBeyondTheReadersLimitsLeavesTheBuiltInLayers) {
 }
 
 TEST_F(Queries, ABadLayerNumberIsAnErrorAndChangesNothing) {
+  std::vector<bool> before;
+  for (int32_t layer = 0; layer < 32; ++layer)
+    before.push_back(Physics::GetIgnoreLayerCollision(0, layer));
   Physics::IgnoreLayerCollision(32, 0);
   EXPECT_THAT(Errors(), ElementsAre("Layer numbers must be between 0 and 31, not 32"));
   for (int32_t layer = 0; layer < 32; ++layer) {
-    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, layer));
+    EXPECT_EQ(Physics::GetIgnoreLayerCollision(0, layer), before[static_cast<size_t>(layer)]);
   }
 }
 

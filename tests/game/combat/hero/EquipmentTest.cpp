@@ -24,6 +24,18 @@ using engine::GameObject;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
+// Stands for an enemy and keeps every hit it is sent, in order.
+class HitRecord : public engine::Behaviour {
+  ENGINE_COMPONENT(HitRecord, engine::Behaviour)
+
+ public:
+  static void DeclareMessages(engine::MessageTable& table) {
+    table.Add({{"Hit", &HitRecord::Hit}});
+  }
+  void Hit(DamageInfo info) { hits.push_back(info); }
+  std::vector<DamageInfo> hits;
+};
+
 std::shared_ptr<engine::Material> Named(const std::string& name) {
   return std::make_shared<engine::Material>(name);
 }
@@ -82,15 +94,16 @@ class EquipmentTest : public HeroFixture {
     return renderer->sharedMaterial() ? renderer->sharedMaterial()->name() : "none";
   }
 
-  enemy01* MakeEnemy() {
+  template <typename Enemy = HitRecord>
+  Enemy* MakeEnemy() {
     GameObject* go = GameObject::Create("enemy");
     go->set_tag("Enemy");
     go->set_layer(13);
     go->AddComponent<engine::CharacterController>();
-    return go->AddComponent<enemy01>();
+    return go->AddComponent<Enemy>();
   }
 
-  static engine::Collider* ColliderOf(enemy01* enemy) {
+  static engine::Collider* ColliderOf(engine::Component* enemy) {
     return enemy->GetComponent<engine::CharacterController>();
   }
 
@@ -141,14 +154,14 @@ TEST_F(EquipmentTest, ChangesAreSavedOnlyInTheCampaign) {
 TEST_F(EquipmentTest, ASwingHitsEachEnemyOnceAndOnlyDuringAnAttack) {
   Build();
   Weapon* weapon = player->activeWeapon.get();
-  std::vector<enemy01*> enemies;
+  std::vector<HitRecord*> enemies;
   for (int i = 0; i < 13; ++i) enemies.push_back(MakeEnemy());
   weapon->OnTriggerEnter(ColliderOf(enemies[0]));  // walking: nothing
   EXPECT_TRUE(enemies[0]->hits.empty());
 
   player->state = STATE::ATTACK;
   weapon->ClearEnemiesHit();
-  for (enemy01* enemy : enemies) weapon->OnTriggerEnter(ColliderOf(enemy));
+  for (HitRecord* enemy : enemies) weapon->OnTriggerEnter(ColliderOf(enemy));
   weapon->OnTriggerEnter(ColliderOf(enemies[0]));
   weapon->OnTriggerStay(ColliderOf(enemies[1]));
   EXPECT_EQ(enemies[0]->hits.size(), 1u);
@@ -250,7 +263,7 @@ TEST_F(EquipmentTest, TheParryRecoilStopsWithItsWeapon) {
   GameObject* shieldObject = GameObject::Create("shield");
   auto* shieldCollider = shieldObject->AddComponent<engine::BoxCollider>();
   player->shield = shieldObject;
-  enemy01* enemy = MakeEnemy();
+  enemy01* enemy = MakeEnemy<enemy01>();
   GameObject* blade = GameObject::Create("blade");
   auto* weapon = blade->AddComponent<EnemyWeaponCollision>();
   weapon->SetParent(enemy);

@@ -168,13 +168,16 @@ TEST_F(SkillControllerTest, WeaponHitsCountForOneFrameAndFreedEnemiesReadNone) {
 
   GameObject* enemy = GameObject::Create("enemy");
   GameObject* boss = GameObject::Create("boss");
-  hero->SendMessage("EnemiesReceiver", std::vector<engine::Ref<GameObject>>{enemy, nullptr});
+  std::vector<engine::Ref<GameObject>> slots{enemy, boss};
+  hero->SendMessage("EnemiesReceiver", slots);
   hero->SendMessage("BossReceiver", boss);
   GameObject::Destroy(enemy);
   GameObject::Destroy(boss);
   StepFrames(1);
-  ASSERT_EQ(skills->enemies.size(), 2u);
-  EXPECT_EQ(skills->enemies[0].get(), nullptr);
+  ASSERT_EQ(skills->enemies, &slots);
+  EXPECT_EQ(slots[0].get(), nullptr);
+  slots[1] = nullptr;  // the sender empties a slot: seen without a new message
+  EXPECT_EQ((*skills->enemies)[1].get(), nullptr);
   EXPECT_EQ(skills->boss.get(), nullptr);
 }
 

@@ -35,6 +35,8 @@ class GlobalsPoolsTest : public HubFixture {
     StepFrames(2);  // started, and the first launch's Next pressed
     Watch(Globals::thePlayer->name());
     point_ = engine::GameObject::Create("spawner")->AddComponent<EnemySpawnPoint>();
+    // A spawner finds its room's map marker beside it or under its root.
+    engine::GameObject::Create("_map")->transform()->SetParent(point_->transform());
     TakeEntries();
   }
 
@@ -202,7 +204,7 @@ TEST_F(GlobalsPoolsTest, TheBossSpawnsOnceFromTheExitRoom) {
   EXPECT_EQ(hub().bossPool->transform()->position(), engine::Vector3(0, -39.6f, 0));
   EXPECT_EQ(TakeEntries(),
             Entries{Globals::thePlayer->name() + ": BossReceiver " + hub().bossPool->name()});
-  EXPECT_EQ(hub().bossPool->GetComponent<enemy01>()->spawnPoint.get(), point);
+  EXPECT_EQ(hub().bossPool->GetComponent<enemy01>()->enemySpawnPoint.get(), point);
 }
 
 TEST_F(GlobalsPoolsTest, AMissingBossTemplateLeavesNoBossAndTheDoorOpen) {
@@ -274,7 +276,7 @@ TEST_F(GlobalsPoolsTest, ProjectilesFlyFromTheFirstIdleOne) {
   }
   for (const auto& arrow : Globals::arrows) {
     EXPECT_TRUE(arrow->activeSelf());
-    EXPECT_TRUE(arrow->GetComponent<Arrow>()->flying());
+    EXPECT_EQ(arrow->GetComponent<Arrow>()->state, FIREBALL_STATE::RUN);
     EXPECT_EQ(arrow->transform()->position(), launch.pos);
   }
   EXPECT_TRUE(Errors().empty());

@@ -152,7 +152,8 @@ TEST_F(SceneContentTest, EveryTemplateTheGameLoadsIsInstalled) {
         const enemy01* enemy = prefab->GetComponent<enemy01>();
         ASSERT_NE(enemy, nullptr) << name;
         EXPECT_EQ(enemy->isBoss, name == level.bossPrefabName) << name;
-        EXPECT_EQ(prefab->tag(), "Enemy");
+        // A boss is hit through its hit box, its only collider tagged "Enemy".
+        EXPECT_EQ(prefab->tag(), enemy->isBoss ? "Untagged" : "Enemy") << name;
       }
     }
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Profile.h"
 #include "game/services/progress/AchievementsManager.h"
 #include "game/services/progress/ChallengeManager.h"
 #include "game/services/shop/IAP.h"
@@ -47,14 +48,20 @@ TEST_F(AchievementsTest, ReachingAStepPaysItsRewardOnce) {
   PlayerPrefs::SetInt("Achievem.MonsterKillCount", 49);
   AchievementsManager& manager = Start();
 
+  const int32_t stones = Profile::material()[0];
   manager.AddToKey("MonsterKillCount", 1, false, true);
-  EXPECT_EQ(Stock("forge_stone_red_01"), 1);
+  // A forge stone goes to the wallet, which is what the forge reads.
+  EXPECT_EQ(Profile::material()[0] - stones, 1);
+  EXPECT_EQ(Stock("forge_stone_red_01"), 0);
   EXPECT_EQ(Key("MonsterKillCount").m_Step, 1);
-  // A kill is not saved by itself.
-  EXPECT_EQ(PlayerPrefs::GetInt("Achievem.MonsterKillCount"), 49);
+  // Reaching the step writes the counter with it, so a crash cannot pay it twice.
+  EXPECT_EQ(PlayerPrefs::GetInt("Achievem.MonsterKillCount"), 50);
+  EXPECT_EQ(PlayerPrefs::GetInt("Achievem.MonsterKillCount.step"), 1);
 
   manager.AddToKey("MonsterKillCount", 1, false, true);
-  EXPECT_EQ(Stock("forge_stone_red_01"), 1);
+  EXPECT_EQ(Profile::material()[0] - stones, 1);
+  // Other kills wait for the next save.
+  EXPECT_EQ(PlayerPrefs::GetInt("Achievem.MonsterKillCount"), 50);
 }
 
 TEST_F(AchievementsTest, AGainOverSeveralTargetsPaysEachStepInOrder) {

@@ -1,12 +1,12 @@
-#include "game/services/analytics/Analytics.h"
+#include "utility/analytics/Analytics.h"
 
-#include "game/services/analytics/AndroidNative.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/services/analytics/GameAnalytics.h"
 #include "utility/DebugU.h"
 #include "utility/DictionaryExtensions.h"
+#include "utility/native/AndroidNative.h"
 
 namespace Brumel::Analytics {
 

@@ -1,4 +1,4 @@
-#include "game/services/analytics/Analytics.h"
+#include "utility/analytics/Analytics.h"
 
 #include <fstream>
 #include <string>
@@ -6,12 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/services/analytics/AndroidNative.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/services/analytics/AnalyticsFile.h"
 #include "tests/support/RuntimeFixture.h"
 #include "utility/DebugU.h"
+#include "utility/native/AndroidNative.h"
 
 namespace {
 
