@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int32_t>, 24> kItemIndexes{{
+constexpr std::array<std::pair<std::string_view, int32_t>, 25> kItemIndexes{{
     {"acc_hp", 1},
     {"acc_mana", 2},
     {"acc_skill", 3},
@@ -30,6 +30,8 @@ constexpr std::array<std::pair<std::string_view, int32_t>, 24> kItemIndexes{{
     {"SKILL_FIREBALL", 3},
     {"SKILL_VAMPIRISM", 4},
     {"SKILSKILL_BERSERKERRAGEL_DASH", 5},
+    // The entry above is the sixth skill's id garbled; saved reports may carry it.
+    {"SKILL_BERSERKERRAGE", 5},
 }};
 
 }  // namespace

@@ -16,18 +16,16 @@
 
 namespace tables_test {
 
-// A skill kind with its figures given per level (index 0 is level 0).
+// A skill with its figures given per level (entry 0 is level 1).
 class FiguresSkill : public Skill {
   ENGINE_COMPONENT(FiguresSkill, Skill)
 
  public:
-  std::vector<float> damage{0, 10, 20, 30, 40, 50};
-  std::vector<float> mana{0, 5, 5, 6, 6, 7};
-  std::vector<float> duration{0, 3, 3, 3, 3, 3};
-
-  float GetSkillDamage(int32_t level) const override { return damage.at(level); }
-  float GetManaCost(int32_t level) const override { return mana.at(level); }
-  float GetSkillDuration(int32_t level) const override { return duration.at(level); }
+  FiguresSkill() {
+    skillDamage.Amount = {10, 20, 30, 40, 50};
+    manaCost.Amount = {5, 5, 6, 6, 7};
+    skillDuration = {3, 3, 3, 3, 3};
+  }
 };
 
 namespace {

@@ -101,8 +101,8 @@ TEST_F(InitArcadeTest, SwitchesTheGameSceneToArcadeBeforeTheHubStartsAndEquipsTh
   StepFrames(1);
   EXPECT_EQ(Globals::gameMode, GAME_MODE::ARCADE);
   EXPECT_EQ(Constants::gameMode, Constants::GAME_MODE::DUNGEON);
-  EXPECT_EQ(skills->equipedSkills[3].get(), dash);
-  EXPECT_FALSE(skills->equipedSkills[0]);
+  EXPECT_EQ(skills->equippedSkills[3].get(), dash);
+  EXPECT_FALSE(skills->equippedSkills[0]);
   // The hub saw the arcade mode: no campaign level was asked for.
   EXPECT_TRUE(TakeEntries().empty());
 }
