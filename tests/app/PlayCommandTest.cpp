@@ -41,6 +41,16 @@ TEST(PlayCommandTest, BadArgumentsAndScriptLinesAreUsageErrors) {
   }
 }
 
+TEST(PlayCommandTest, TheVariantChoosesTheHero) {
+  for (const auto& [variant, hero] : std::vector<std::pair<std::string, std::string>>{
+           {"warrior", "hero: warrior_opt\n"}, {"female", "hero: girl_warrior\n"}}) {
+    const apptest::Outcome outcome = apptest::RunDungeon(
+        {"play", "--world", "1", "--level", "1", "--variant", variant, "--seconds", "1"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_THAT(outcome.out, HasSubstr(hero));
+  }
+}
+
 // The whole output of one seed and script, on a fresh player folder.
 TEST(PlayCommandTest, OneSeedAndScriptGiveThePinnedOutput) {
   const std::string script = WriteScript("play_pinned.txt",
