@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/LevelChoice.h"
 #include "app/OptionValues.h"
 #include "game/dungeon/generator/coDungeonGenerator.h"
 #include "game/dungeon/level/LevelText.h"
@@ -61,32 +62,10 @@ int GenerateAndPrint(const std::function<int(coDungeonGenerator&)>& configure, b
   return MapText::Print(*generator, json, std::cout, std::cerr);
 }
 
-// The level the choice names, from the installed world files; none, after a
-// usage error, when it names one that does not exist or that needs a seed the
-// arguments do not give.
 std::optional<WorldDefinitions::Level> ChosenLevel(const CLI::App& command, const MapChoice& choice,
                                                    bool reportFiles) {
-  std::vector<WorldDefinitions::Problem> errors;
-  const std::vector<WorldDefinitions::World> worlds = WorldDefinitions::ReadWorlds(
-      WorldDefinitions::InstalledFiles(), WorldDefinitions::Options{}, errors);
-  if (reportFiles) {
-    for (const auto& problem : errors) std::cerr << problem.ToString() << "\n";
-  }
-  const int32_t world = *choice.world;
-  const int32_t level = *choice.level;
-  const WorldDefinitions::Level* found = WorldDefinitions::FindLevel(worlds, world - 1, level - 1);
-  if (found == nullptr) {
-    CommandLine::UsageError(command, "there is no level " + std::to_string(level) + " in world " +
-                                         std::to_string(world));
-    return std::nullopt;
-  }
-  if (found->fixedSeed == DungeonManager::kRandomSeed && !choice.seed) {
-    CommandLine::UsageError(command, "world " + std::to_string(world) + " level " +
-                                         std::to_string(level) +
-                                         " has no fixed seed: give one with --seed");
-    return std::nullopt;
-  }
-  return *found;
+  return app::ChosenLevel(command, *choice.world, *choice.level, choice.seed.has_value(),
+                          reportFiles);
 }
 
 // Empty when the room sizes the generator ends up with can be drawn from,
