@@ -25,6 +25,7 @@
 #include "game/dungeon/flow/HideAfterLoad.h"
 #include "game/dungeon/flow/LevelAttributes.h"
 #include "game/dungeon/flow/LevelStatus.h"
+#include "game/dungeon/flow/NextLevel.h"
 #include "game/dungeon/flow/ObjectRotator.h"
 #include "game/dungeon/flow/Open_Close_Script.h"
 #include "game/dungeon/flow/RotationFix.h"
@@ -48,6 +49,7 @@
 #include "game/ui/controls/LabelDebugger.h"
 #include "game/ui/controls/UIButtonState.h"
 #include "game/ui/screens/EndLevelScreen.h"
+#include "game/ui/screens/ReviveScreen.h"
 #include "game/ui/store/ItemForge.h"
 #include "game/ui/store/ItemSlots.h"
 #include "game/ui/store/StatUpgrade.h"
@@ -68,6 +70,8 @@ void LinkGameComponents() {
                          Pickup, TextOverlay, enemy01, EnemySpawnPoint, Arrow, SurvivalManager,
                          TournamentManager, Store, StatUpgrade, ItemForge, ItemSlots,
                          TutorialController, EndLevelScreen, UIButtonState, LabelDebugger>();
+  // The game scene's result, revive and chest screens and their buttons.
+  engine::LinkComponents<NextLevel, ReviveScreen>();
   // What the boot scene carries.
   engine::LinkComponents<InitPlugins, AchievementsManager, ChallengeManager,
                          Brumel::Game::GameTimerManager, IAP, Flurry, TournamentServiceManager,

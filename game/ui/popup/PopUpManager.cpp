@@ -1,6 +1,7 @@
 #include "game/ui/popup/PopUpManager.h"
 
 #include <array>
+#include <utility>
 
 #include "game/core/Constants.h"
 #include "platform/engine/core/GameObject.h"
@@ -73,4 +74,21 @@ void PopUpManager::Hide() {
   timeout = 0.0f;
   gameObject()->SetActive(false);
   inScreen = false;
+}
+
+void PopUpManager::ShowChallengeMessage(const std::string& c_title, const std::string& c_message,
+                                        PopUpButtons c_buttonsToShow,
+                                        std::shared_ptr<ButtonAction> c_action,
+                                        const std::string& c_objective, int32_t c_reward,
+                                        int32_t c_rType) {
+  (void)c_objective;
+  (void)c_reward;
+  (void)c_rType;
+  Show(c_title, c_message, c_buttonsToShow, std::move(c_action), nullptr, 0.0f);
+}
+
+void PopUpManager::ShowReview() {}
+
+void PopUpManager::Dismiss() {
+  Hide();
 }

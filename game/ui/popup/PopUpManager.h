@@ -56,6 +56,14 @@ class PopUpManager : public engine::Behaviour {
   void ShowBuyGemIap(const std::string& _title, const std::string& _message,
                      std::shared_ptr<ButtonAction> _action,
                      std::shared_ptr<ButtonAction> _actionCancel, int32_t missingValue);
+  // The challenge or daily-bonus box: its objective, its reward and the reward's icon.
+  void ShowChallengeMessage(const std::string& c_title, const std::string& c_message,
+                            PopUpButtons c_buttonsToShow, std::shared_ptr<ButtonAction> c_action,
+                            const std::string& c_objective, int32_t c_reward, int32_t c_rType);
+  // The review question, once per installation.
+  void ShowReview();
+  // The cancel button: hides, then sends the cancel action.
+  void Dismiss();
   // Closes the popup without sending anything.
   void Hide();
 
