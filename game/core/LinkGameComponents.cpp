@@ -49,6 +49,7 @@
 #include "game/ui/controls/LabelDebugger.h"
 #include "game/ui/controls/UIButtonState.h"
 #include "game/ui/screens/EndLevelScreen.h"
+#include "game/ui/screens/FreeChestUI.h"
 #include "game/ui/screens/ReviveScreen.h"
 #include "game/ui/store/ItemForge.h"
 #include "game/ui/store/ItemSlots.h"
@@ -71,7 +72,7 @@ void LinkGameComponents() {
                          TournamentManager, Store, StatUpgrade, ItemForge, ItemSlots,
                          TutorialController, EndLevelScreen, UIButtonState, LabelDebugger>();
   // The game scene's result, revive and chest screens and their buttons.
-  engine::LinkComponents<NextLevel, ReviveScreen>();
+  engine::LinkComponents<NextLevel, ReviveScreen, FreeChestUI>();
   // What the boot scene carries.
   engine::LinkComponents<InitPlugins, AchievementsManager, ChallengeManager,
                          Brumel::Game::GameTimerManager, IAP, Flurry, TournamentServiceManager,
