@@ -62,6 +62,7 @@
 #include "game/ui/controls/UIButtonState.h"
 #include "game/ui/screens/EndLevelScreen.h"
 #include "game/ui/screens/FreeChestUI.h"
+#include "game/ui/screens/FreeGoldButton.h"
 #include "game/ui/screens/ReviveScreen.h"
 #include "game/ui/store/ItemForge.h"
 #include "game/ui/store/ItemSlots.h"
@@ -89,7 +90,7 @@ void LinkGameComponents() {
                          TournamentManager, Store, StatUpgrade, ItemForge, ItemSlots,
                          TutorialController, EndLevelScreen>();
   // The game scene's result, revive and chest screens and their buttons.
-  engine::LinkComponents<NextLevel, ReviveScreen, FreeChestUI>();
+  engine::LinkComponents<NextLevel, ReviveScreen, FreeChestUI, FreeGoldButton>();
   // What the boot scene carries.
   engine::LinkComponents<InitPlugins, AchievementsManager, ChallengeManager,
                          Brumel::Game::GameTimerManager, IAP, Flurry, TournamentServiceManager,

@@ -130,3 +130,7 @@ void AdsManager::OnRewardedWatched() {
   if (reward) reward();
   watchedRewarded = true;
 }
+
+bool AdsManager::OnWachedChest() {
+  return false;
+}

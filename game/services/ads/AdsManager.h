@@ -25,6 +25,8 @@ class AdsManager {
   // "rewarded". With no video available: the not-available popup.
   static void DisplayRewardVideo(std::function<void()> onWatched, const std::string& placement);
   static void OnWatchedGold();
+  // Moves one match chest into the free chest timer; false when none can move.
+  static bool OnWachedChest();
   static void Failed();
   static void OnAdDisplay(bool displaying);
 

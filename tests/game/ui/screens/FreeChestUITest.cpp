@@ -12,12 +12,16 @@
 #include "game/core/Profile.h"
 #include "game/core/items/FreeChestDropData.h"
 #include "game/core/items/StoreItem.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/services/progress/AchievementsManager.h"
 #include "game/services/progress/ChallengeManager.h"
+#include "game/ui/popup/PopUpManager.h"
+#include "game/ui/screens/FreeGoldButton.h"
 #include "platform/base/TimeSpan.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
+#include "platform/services/ads/LocalAdService.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/TweenAlpha.h"
 #include "platform/widgets/UILabel.h"
@@ -247,6 +251,29 @@ TEST_F(FreeChestUITest, ForgeStonesAreSavedAtOnce) {
   chest_->Display(true);
   Tap();
   EXPECT_EQ(Profile::material()[0] - red, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The chest reward of a video button: the chest on screen opens doubled, and
+// the button is gone.
+TEST_F(FreeChestUITest, TheDoubleRewardVideoOpensTheChestOnScreenDoubled) {
+  GameObject::Create("PopUp")->AddComponent<PopUpManager>();
+  AdsManager::SetupAdNetwork();
+  Table({kGold, kNoGems, kPotion}, 1);
+  chest_->Display(true);
+  GameObject* doubleButton = double_->transform()->parent()->gameObject();
+  FreeGoldButton* button = doubleButton->AddComponent<FreeGoldButton>();
+  button->Click();
+  auto& ads = dynamic_cast<services::LocalAdService&>(services::AdService::Current());
+  EXPECT_EQ(ads.asked().back(), "ShowRewardedVideo free_chest_in_game");
+  StepSeconds(ads.videoSeconds() + 0.1);
+  StepSeconds(1.5);
+  EXPECT_FALSE(doubleButton->activeSelf());
+  EXPECT_EQ(reward_->text(), "+100 [00ff00](+100)[-]  " + Gold());
+  EXPECT_EQ(Chests(), 0);
 }
 
 }  // namespace
