@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "game/combat/STATE.h"
 #include "game/combat/hero/PlayerController.h"
 #include "game/core/Profile.h"
 #include "game/core/hub/Globals.h"
@@ -71,6 +72,7 @@ TEST_F(ReviveScreenTest, ThePriceRevivesOnlyWhenTheWalletCanPay) {
   if (!PopUpManager::instance) GameObject::Create("PopUp")->AddComponent<PopUpManager>();
   Die();
   PlayerController* hero = Globals::thePlayerController.get();
+  hero->state = STATE::DEAD;  // the hero revives only while dying or dead
   hero->respawnCost = ItemCost(3, ItemCost::CURRENCY_TYPE::Gem);
   Profile::SetGem(2);
   Revive().ReviveButton();
