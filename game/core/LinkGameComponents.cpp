@@ -96,6 +96,9 @@
 #include "game/ui/controls/UIButtonMessageExtended.h"
 #include "game/ui/controls/UIButtonState.h"
 #include "game/ui/screens/EndLevelScreen.h"
+#include "game/ui/screens/FreeChestUI.h"
+#include "game/ui/screens/FreeGoldButton.h"
+#include "game/ui/screens/ReviveScreen.h"
 #include "game/ui/store/ItemForge.h"
 #include "game/ui/store/ItemSlots.h"
 #include "game/ui/store/StatUpgrade.h"
@@ -121,6 +124,8 @@ void LinkGameComponents() {
                          Pickup, TextOverlay, enemy01, EnemySpawnPoint, Arrow, SurvivalManager,
                          TournamentManager, Store, StatUpgrade, ItemForge, ItemSlots,
                          TutorialController, EndLevelScreen>();
+  // The game scene's result, revive and chest screens and their buttons.
+  engine::LinkComponents<ReviveScreen, FreeChestUI, FreeGoldButton>();
   // The hero's.
   engine::LinkComponents<StatController, PlayerControllerMP, CameraRelativeControl,
                          CameraRelativeControlMP, MovementScript, Weapon, WeaponMP, Armor,

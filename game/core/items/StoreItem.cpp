@@ -493,3 +493,5 @@ void StoreItem::SendStatMods(std::string_view message, int32_t level) const {
     item->SendMessage(message, level, engine::SendMessageOptions::DontRequireReceiver);
   }
 }
+
+void StoreItem::UpdateQtLabels() {}

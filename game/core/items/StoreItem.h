@@ -27,6 +27,8 @@
 // level and prices, its saved state under its id, and what the buy button does
 // with it. Every card but skills and gold and gem packs is reachable by id
 // through a class-wide table that outlives the scene.
+class UILabel;
+
 class StoreItem : public engine::Behaviour {
   ENGINE_COMPONENT(StoreItem, engine::Behaviour)
 
@@ -75,6 +77,8 @@ class StoreItem : public engine::Behaviour {
   engine::Ref<engine::GameObject> globalsTarget;
   // Accessories and consumables: the bar on "ItemSlots".
   engine::Ref<ItemSlots> itemSlots;
+  // The card's name label; other screens show its current text.
+  engine::Ref<UILabel> itemNameTarget;
   int32_t consumableCurrentQt = 0;
   int32_t consumableQtMax = 0;
   // How the consumable slots apply a consumable.
@@ -126,6 +130,8 @@ class StoreItem : public engine::Behaviour {
   // Real-money pack cards; nothing without a product id or without a shop.
   void BuyIAPItem();
   void AddQuantity(int32_t qt);
+  // Shows the saved count on the card's quantity labels.
+  void UpdateQtLabels();
 
   void Start() override;
 

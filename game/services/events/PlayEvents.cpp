@@ -24,8 +24,23 @@ std::vector<std::vector<std::string>> ItemTable(int itemType, int rows, int kind
   return table;
 }
 
+// Same length and pattern as the item ids: "EVENT_LEVEL_W0_L3_" + C or F.
+std::vector<std::vector<std::array<std::string, 2>>> LevelTable(int worlds, int levels) {
+  std::vector<std::vector<std::array<std::string, 2>>> table(
+      worlds, std::vector<std::array<std::string, 2>>(levels));
+  for (int w = 0; w < worlds; ++w) {
+    for (int l = 0; l < levels; ++l) {
+      const std::string stem = "EVENT_LEVEL_W" + std::to_string(w) + "_L" + std::to_string(l) + "_";
+      table[w][l] = {stem + "C", stem + "F"};
+    }
+  }
+  return table;
+}
+
 }  // namespace
 
+const std::vector<std::vector<std::array<std::string, 2>>> PlayEvents::eventLevelCompleteAndFail =
+    LevelTable(5, 8);
 const std::vector<std::vector<std::string>> PlayEvents::eventWeapons = ItemTable(0, 13, 4, false);
 const std::vector<std::vector<std::string>> PlayEvents::eventSkills = ItemTable(1, 6, 4, false);
 const std::vector<std::vector<std::string>> PlayEvents::eventArmors = ItemTable(2, 9, 4, true);

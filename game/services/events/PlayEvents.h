@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ class PlayEvents {
   static const std::vector<std::vector<std::string>> eventArmors;
   static const std::vector<std::vector<std::string>> eventAccessories;
   static const std::vector<std::vector<std::string>> eventConsumables;
+  // Level ids by [world][level]: entry 0 counts the level completed, 1 failed.
+  static const std::vector<std::vector<std::array<std::string, 2>>> eventLevelCompleteAndFail;
 
   // Nothing reaches the client while the build reports no game-service events.
   static void IncrementEvent(const std::string& eventID);

@@ -34,3 +34,9 @@ void ChallengeManager::AddCount(int32_t value, int32_t m_type) {
   }
   engine::PlayerPrefs::SetInt("Challenge.counter", counter);
 }
+
+bool ChallengeManager::CheckProgress() {
+  return false;
+}
+
+void ChallengeManager::ShowCurrent() {}

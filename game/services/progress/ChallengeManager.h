@@ -31,6 +31,10 @@ class ChallengeManager : public engine::Behaviour {
   // Counts `value` when `m_type` is the current kind's number; the counter is
   // written either way, and the store is left for its next flush.
   void AddCount(int32_t value, int32_t m_type);
+  // Completes the current challenge when its target is met; true then.
+  static bool CheckProgress();
+  // Shows the current challenge.
+  static void ShowCurrent();
 
   void Awake() override;
 };

@@ -10,6 +10,7 @@
 #include "game/combat/hero/TextOverlay.h"
 #include "game/core/Constants.h"
 #include "game/core/hub/Globals.h"
+#include "game/dungeon/flow/NextLevel.h"
 #include "platform/engine/core/Runtime.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/Time.h"
@@ -63,6 +64,10 @@ TEST_F(GlobalsScreensTest, EachOperationSetsItsPartOfThePause) {
       {"LostGame", [](Globals&) { Globals::LostGame(); }, true, 0.5f},
   };
   Play();
+  // The level ends at its exit portal, whose time the result shows.
+  engine::GameObject* portal = engine::GameObject::Find("_portal");
+  if (portal == nullptr) portal = engine::GameObject::Create("_portal");
+  if (portal->GetComponent<NextLevel>() == nullptr) portal->AddComponent<NextLevel>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Globals::paused = false;
