@@ -60,11 +60,10 @@ void LinkGameComponents() {
   engine::LinkComponents<Skill, ItemBuffs, ItemUpgrade, PrefabLightmapData, coDungeonDecoratorDinky,
                          coDungeonImplementorDinky, csRuntimeGenerator>();
   // The scenes' components.
-  engine::LinkComponents<Globals, Profile, LevelPiecesLoader,
-                         PlayerController, SmoothFollow, Pickup, TextOverlay, enemy01,
-                         EnemySpawnPoint, Arrow, SurvivalManager, TournamentManager, Store,
-                         StatUpgrade, ItemForge, ItemSlots, TutorialController, EndLevelScreen,
-                         UIButtonState, LabelDebugger>();
+  engine::LinkComponents<Globals, Profile, LevelPiecesLoader, PlayerController, SmoothFollow,
+                         Pickup, TextOverlay, enemy01, EnemySpawnPoint, Arrow, SurvivalManager,
+                         TournamentManager, Store, StatUpgrade, ItemForge, ItemSlots,
+                         TutorialController, EndLevelScreen, UIButtonState, LabelDebugger>();
   // What the boot scene carries.
   engine::LinkComponents<InitPlugins, AchievementsManager, ChallengeManager,
                          Brumel::Game::GameTimerManager, IAP, Flurry, TournamentServiceManager,

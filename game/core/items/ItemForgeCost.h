@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/core/items/ItemCost.h"
 
@@ -27,4 +28,7 @@ class ItemForgeCost {
         successChance(_successChance) {}
 
   ItemForgeCost Clone() const { return *this; }
+
+  // The localised name of a stone colour.
+  static std::string UpgradeMaterialName(UPGRADE_MATERIAL material);
 };

@@ -464,8 +464,10 @@ TEST_F(StoreItemTest, ConsumablesStopAtTheirMaximum) {
   potion->BuyItem();
   potion->BuyItem();
   EXPECT_EQ(Profile::gold(), 800);
-  EXPECT_THAT(Heard(), ElementsAre("ShowItemSlots true", "AutoEquip POTION", "UpdateGoldUI",
-                                   "ShowItemSlots true", "AutoEquip POTION", "UpdateGoldUI"));
+  // The quantity's redraw redraws the slot bar too.
+  EXPECT_THAT(Heard(), ElementsAre("ShowItemSlots true", "AutoEquip POTION", "UpdateSlotShow",
+                                   "UpdateGoldUI", "ShowItemSlots true", "AutoEquip POTION",
+                                   "UpdateSlotShow", "UpdateGoldUI"));
   EXPECT_EQ(PlayerPrefs::GetInt("POTION_QT"), 2);
   EXPECT_EQ(potion->consumableCurrentQt, 2);
 
@@ -557,6 +559,14 @@ TEST_F(StoreItemTest, TheStarterWeaponTakesBackTheTutorialItemsAndEquipsItselfWh
   EXPECT_EQ(StoreItem::currentWeaponEquipped.get(), starter);
   EXPECT_EQ(starter->currentState, State::Equipped);
   EXPECT_EQ(PlayerPrefs::GetString("STARTER"), "Equipped");
+}
+
+TEST_F(StoreItemTest, ASavedEquippedWeaponAddsTheBuffsOfItsSavedLevelOnce) {
+  PlayerPrefs::SetString("SWORD", "Equipped");
+  PlayerPrefs::SetInt("SWORD_LEVEL", 3);
+  Card("SWORD", Type::Weapon, 3);
+  Step();
+  EXPECT_THAT(Heard(), ElementsAre("ChangeWeapon 3", "Activate SWORD_object 3"));
 }
 
 class UpgradeTest : public StoreItemTest {
