@@ -7,3 +7,9 @@ void StoreSkill::AutoEquipSkill(engine::GameObject* skillGO) {
 void StoreSkill::ShowEquipSkillPanel() {}
 
 void StoreSkill::ShowUpgradeSkillPanel() {}
+
+void StoreSkill::SelectSkill(engine::GameObject* skillCard) {
+  (void)skillCard;
+}
+
+void StoreSkill::ShowDetailSkillPanel() {}

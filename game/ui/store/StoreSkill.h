@@ -16,4 +16,6 @@ class StoreSkill : public engine::Behaviour {
   virtual void AutoEquipSkill(engine::GameObject* skillGO);
   virtual void ShowEquipSkillPanel();
   virtual void ShowUpgradeSkillPanel();
+  virtual void SelectSkill(engine::GameObject* skillCard);
+  virtual void ShowDetailSkillPanel();
 };

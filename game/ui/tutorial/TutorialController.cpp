@@ -24,6 +24,8 @@ void TutorialController::ShowTutorial(int32_t step) {
   (void)step;
 }
 
+void TutorialController::ShowTutorialChest() {}
+
 void TutorialController::Awake() {
   instance = this;
 }

@@ -23,6 +23,8 @@ class TutorialController : public engine::Behaviour {
 
   // Shows a step of the tutorial when it is due.
   virtual void ShowTutorial(int32_t step);
+  // The one-time free-chest step.
+  virtual void ShowTutorialChest();
 
   void Awake() override;
 };
