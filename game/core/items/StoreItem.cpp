@@ -1,4 +1,5 @@
 #include "game/core/items/StoreItem.h"
+#include "game/ui/store/StoreSkill.h"
 
 #include <algorithm>
 #include <cstdint>

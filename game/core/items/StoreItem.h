@@ -20,7 +20,6 @@
 #include "game/core/items/UPGRADE_RETURN.h"
 #include "game/services/analytics/Flurry.h"
 #include "game/ui/store/ItemSlots.h"
-#include "game/ui/store/StoreSkill.h"
 #include "platform/base/Enum.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
@@ -29,6 +28,8 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
+
+class StoreSkill;
 
 // One item of the game, held by the store card that sells it: its kind, state,
 // level and prices, its saved state under its id, and what the buy button does

@@ -8,6 +8,7 @@
 #include "game/services/events/PlayEvents.h"
 #include "game/services/progress/AchievementsManager.h"
 #include "game/services/shop/IAP.h"
+#include "game/ui/store/StoreSkill.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Require.h"
 #include "platform/engine/math/Random.h"
@@ -135,7 +136,7 @@ void StoreItem::BuyItem() {
       if (type == ItemType::Skill) {
         SetItemLevel(1);
         UpdateLockedOverlay();
-        SkillStore().AutoEquipSkill(itemObject.get());
+        SkillStore().AutoEquipSkill(gameObject());
         engine::Require(AchievementsManager::instance.get(), "AchievementsManager.instance")
             ->AddToKey("UpgradeSkillCount", 1, true, true);
       }
@@ -202,7 +203,7 @@ void StoreItem::EquipItem(int32_t slot, bool tutorial) {
   } else if (type == ItemType::Skill && tutorial) {
     SetItemLevel(1);
     UpdateLockedOverlay();
-    SkillStore().AutoEquipSkill(itemObject.get());
+    SkillStore().AutoEquipSkill(gameObject());
   }
   currentState = State::Equipped;
   PlayerPrefs::Save();

@@ -1,5 +1,6 @@
 #include "game/ui/tutorial/TutorialController.h"
 
+#include "game/core/Constants.h"
 #include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/core/Statics.h"
 
@@ -19,6 +20,10 @@ void TutorialController::DeclareMessages(engine::MessageTable& table) {
 }
 
 void TutorialController::UnequipTutorialItems() {}
+
+void TutorialController::UnequipTutorialSkills() {
+  Constants::tutorialSkillEquiped = false;
+}
 
 void TutorialController::ShowTutorial(int32_t step) {
   (void)step;

@@ -20,6 +20,8 @@ class TutorialController : public engine::Behaviour {
 
   // Takes back the tutorial's free weapon and armour and puts the defaults on.
   virtual void UnequipTutorialItems();
+  // Takes back the skills the tutorial lent.
+  virtual void UnequipTutorialSkills();
 
   // Shows a step of the tutorial when it is due.
   virtual void ShowTutorial(int32_t step);

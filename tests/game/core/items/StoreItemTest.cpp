@@ -533,7 +533,7 @@ TEST_F(StoreItemTest, ABoughtSkillIsSlottedAtLevelOneAndLaterOpensTheEquipPanelW
   EXPECT_EQ(PlayerPrefs::GetString("SKILL_FIRE"), "Owned");
   EXPECT_EQ(PlayerPrefs::GetInt("SKILL_FIRE_LEVEL"), 1);
   EXPECT_EQ(AchievementsManager::instance->GetKeyValue("UpgradeSkillCount"), before + 1);
-  EXPECT_THAT(Heard(), ElementsAre("AutoEquipSkill unset_object", "UpdateGoldUI"));
+  EXPECT_THAT(Heard(), ElementsAre("AutoEquipSkill unset_button", "UpdateGoldUI"));
 
   Heard().clear();
   controller_->currentState = SkillController::SKILL_STATE::RUNNING;
