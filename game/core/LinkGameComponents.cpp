@@ -18,6 +18,7 @@
 #include "game/core/hub/Globals.h"
 #include "game/core/items/FreeChestDropData.h"
 #include "game/core/items/ItemUpgrade.h"
+#include "game/core/items/StoreItem.h"
 #include "game/dungeon/flow/DroppableMover.h"
 #include "game/dungeon/flow/FenceTextureOffset.h"
 #include "game/dungeon/flow/FuelCellGlowLookAt.h"
@@ -31,6 +32,7 @@
 #include "game/dungeon/flow/animation.h"
 #include "game/dungeon/flow/cameraMove.h"
 #include "game/dungeon/flow/disableLightToRender.h"
+#include "game/dungeon/generator/coDungeonGenerator.h"
 #include "game/dungeon/level/LevelPiecesLoader.h"
 #include "game/dungeon/level/PrefabLightmapData.h"
 #include "game/dungeon/level/coDungeonDecoratorDinky.h"
@@ -38,6 +40,7 @@
 #include "game/dungeon/level/csRuntimeGenerator.h"
 #include "game/dungeon/modes/SurvivalManager.h"
 #include "game/dungeon/modes/TournamentManager.h"
+#include "game/dungeon/worlds/DungeonManager.h"
 #include "game/services/analytics/Flurry.h"
 #include "game/services/progress/AchievementsManager.h"
 #include "game/services/progress/ChallengeManager.h"
@@ -57,8 +60,9 @@
 
 void LinkGameComponents() {
   Brumel::LinkUtilityComponents();
-  engine::LinkComponents<Skill, ItemBuffs, ItemUpgrade, PrefabLightmapData, coDungeonDecoratorDinky,
-                         coDungeonImplementorDinky, csRuntimeGenerator>();
+  engine::LinkComponents<Skill, ItemBuffs, ItemUpgrade, PrefabLightmapData, coDungeonGenerator,
+                         coDungeonDecoratorDinky, coDungeonImplementorDinky, csRuntimeGenerator,
+                         DungeonManager, StoreItem>();
   // The scenes' components.
   engine::LinkComponents<Globals, Profile, LevelPiecesLoader, PlayerController, SmoothFollow,
                          Pickup, TextOverlay, enemy01, EnemySpawnPoint, Arrow, SurvivalManager,

@@ -14,6 +14,8 @@
 #include "platform/engine/core/Statics.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 
+// All its state is the class's own, so a file sets none of it; a scene carries
+// the component for the reads its creation makes.
 ENGINE_REGISTER_COMPONENT(Profile);
 
 namespace {

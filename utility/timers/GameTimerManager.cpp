@@ -1,6 +1,7 @@
 #include "utility/timers/GameTimerManager.h"
 
 #include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Object.h"
@@ -95,6 +96,11 @@ void GameTimerManager::SaveDataAll() {
 
 std::string GameTimerManager::Prefix() const {
   return Internal::ObjectExtensions::GetClassLogPrefix<GameTimerManager>(EnclosingType::Brackets);
+}
+
+// The timers and the gathered time belong to the run; only the interval is set up.
+void GameTimerManager::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("m_timersUpdateInterval", &GameTimerManager::m_timersUpdateInterval);
 }
 
 }  // namespace Brumel::Game

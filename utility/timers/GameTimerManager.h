@@ -46,6 +46,8 @@ class GameTimerManager : public Singleton<GameTimerManager> {
 
   void Awake() override;
 
+  static void DeclareFields(engine::FieldTable& fields);
+
   float timersUpdateInterval() const { return m_timersUpdateInterval; }
   void set_timersUpdateInterval(float value) { m_timersUpdateInterval = value; }
 

@@ -1,5 +1,8 @@
 #include "utility/tween/TweenPositionU.h"
 
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+
 namespace Brumel {
 
 engine::Transform* TweenPositionU::cachedTransform() {
@@ -44,4 +47,12 @@ TweenPositionU* TweenPositionU::Begin(engine::GameObject* go, float duration,
   return tween;
 }
 
+void TweenPositionU::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("from", &TweenPositionU::from);
+  fields.Add("to", &TweenPositionU::to);
+  fields.Add("worldSpace", &TweenPositionU::worldSpace);
+}
+
 }  // namespace Brumel
+
+ENGINE_REGISTER_COMPONENT(Brumel::TweenPositionU);

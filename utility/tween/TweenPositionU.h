@@ -38,6 +38,8 @@ class TweenPositionU : public AbsTweener {
   void SetCurrentValueToStart() { set_value(from); }
   void SetCurrentValueToEnd() { set_value(to); }
 
+  static void DeclareFields(engine::FieldTable& fields);
+
  protected:
   void OnUpdate(float factor, bool isFinished) override;
 

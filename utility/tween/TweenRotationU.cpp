@@ -1,5 +1,8 @@
 #include "utility/tween/TweenRotationU.h"
 
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+
 #include "platform/engine/math/Mathf.h"
 
 namespace Brumel {
@@ -31,4 +34,12 @@ TweenRotationU* TweenRotationU::Begin(engine::GameObject* go, float duration,
   return tween;
 }
 
+void TweenRotationU::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("from", &TweenRotationU::from);
+  fields.Add("to", &TweenRotationU::to);
+  fields.Add("quaternionLerp", &TweenRotationU::quaternionLerp);
+}
+
 }  // namespace Brumel
+
+ENGINE_REGISTER_COMPONENT(Brumel::TweenRotationU);

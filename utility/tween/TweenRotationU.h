@@ -38,6 +38,8 @@ class TweenRotationU : public AbsTweener {
   void SetCurrentValueToStart() { set_value(engine::Quaternion::Euler(from)); }
   void SetCurrentValueToEnd() { set_value(engine::Quaternion::Euler(to)); }
 
+  static void DeclareFields(engine::FieldTable& fields);
+
  protected:
   void OnUpdate(float factor, bool isFinished) override;
 

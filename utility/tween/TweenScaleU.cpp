@@ -1,5 +1,8 @@
 #include "utility/tween/TweenScaleU.h"
 
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
+
 namespace Brumel {
 
 engine::Transform* TweenScaleU::cachedTransform() {
@@ -21,4 +24,11 @@ TweenScaleU* TweenScaleU::Begin(engine::GameObject* go, float duration,
   return tween;
 }
 
+void TweenScaleU::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("from", &TweenScaleU::from);
+  fields.Add("to", &TweenScaleU::to);
+}
+
 }  // namespace Brumel
+
+ENGINE_REGISTER_COMPONENT(Brumel::TweenScaleU);

@@ -33,6 +33,8 @@ class TweenScaleU : public AbsTweener {
   void SetCurrentValueToStart() { set_value(from); }
   void SetCurrentValueToEnd() { set_value(to); }
 
+  static void DeclareFields(engine::FieldTable& fields);
+
  protected:
   void OnUpdate(float factor, bool isFinished) override;
 

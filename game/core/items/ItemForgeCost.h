@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "game/core/items/ItemCost.h"
+#include "platform/base/Enum.h"
 
 // The whole cost of one forge upgrade, in the one currency the player chose.
 class ItemForgeCost {
@@ -29,6 +32,15 @@ class ItemForgeCost {
 
   ItemForgeCost Clone() const { return *this; }
 
-  // The localised name of a stone colour.
+  // The localised name of a stone colour; like any missing text, the key when
+  // the language lacks it, without a warning.
   static std::string UpgradeMaterialName(UPGRADE_MATERIAL material);
+
+  static void DeclareFields(engine::FieldTable& fields);
 };
+
+inline std::span<const base::EnumMember> EnumMembers(ItemForgeCost::UPGRADE_MATERIAL) {
+  static constexpr std::array<base::EnumMember, 4> kNames{
+      {{0, "Red"}, {1, "Blue"}, {2, "Green"}, {3, "COUNT"}}};
+  return kNames;
+}

@@ -30,6 +30,8 @@ class ItemForgeCostEditor {
 
   ItemForgeCostEditor Clone() const { return *this; }
 
+  static void DeclareFields(engine::FieldTable& fields);
+
   // The cost of paying in `currency`; none for a value that is no currency.
   std::optional<ItemForgeCost> TransformToItemForgeCost(ItemCost::CURRENCY_TYPE currency) const;
 };

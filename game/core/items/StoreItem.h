@@ -21,6 +21,7 @@
 #include "game/services/analytics/Flurry.h"
 #include "game/ui/store/ItemSlots.h"
 #include "platform/base/Enum.h"
+#include "platform/engine/content/FieldTable.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Message.h"
@@ -217,6 +218,7 @@ class StoreItem : public engine::Behaviour {
   // quantity.
   void DrawCard();
 
+  static void DeclareFields(engine::FieldTable& fields);
   static void DeclareMessages(engine::MessageTable& table);
   void Awake() override;
   void Start() override;

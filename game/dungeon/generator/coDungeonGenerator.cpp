@@ -6,8 +6,23 @@
 #include "game/dungeon/generator/csDungeonGenerator.h"
 #include "game/dungeon/generator/csDungeonRoomGenerator.h"
 #include "game/dungeon/generator/csRandom.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
+
+ENGINE_REGISTER_COMPONENT(coDungeonGenerator);
+
+void coDungeonGenerator::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("m_dungeonSize", &coDungeonGenerator::m_dungeonSize);
+  fields.Add("m_roomCount", &coDungeonGenerator::m_roomCount);
+  fields.Add("m_roomSizeMIN", &coDungeonGenerator::m_roomSizeMIN);
+  fields.Add("m_roomSizeMAX", &coDungeonGenerator::m_roomSizeMAX);
+  fields.Add("m_corridors", &coDungeonGenerator::m_corridors);
+  fields.Add("m_twists", &coDungeonGenerator::m_twists);
+  fields.Add("m_deadEnds", &coDungeonGenerator::m_deadEnds);
+  fields.Add("m_seed", &coDungeonGenerator::m_seed);
+}
 
 void coDungeonGenerator::set_RoomCount(int32_t value) {
   m_roomCount = std::clamp(value, kMinRoomCount, kMaxRoomCount);

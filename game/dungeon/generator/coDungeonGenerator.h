@@ -59,6 +59,10 @@ class coDungeonGenerator : public engine::Behaviour {
   // directly under this one.
   void DestroyDungeon();
 
+  static void DeclareFields(engine::FieldTable& fields);
+  // A file writes the room count directly; it is held to what its setter allows.
+  void OnFieldsRead() override { set_RoomCount(m_roomCount); }
+
   std::optional<csDungeon> m_dungeon;
   enDungeonSize m_dungeonSize = enDungeonSize::Small;
   int32_t m_roomCount = 5;

@@ -10,6 +10,7 @@
 #include "platform/base/Enum.h"
 #include "platform/base/Wrapping.h"
 #include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Require.h"
@@ -36,6 +37,13 @@ csRuntimeGenerator::csRuntimeGenerator()
 
 void csRuntimeGenerator::DeclareMessages(engine::MessageTable& table) {
   table.Add({{"Initialize", &csRuntimeGenerator::Initialize}});
+}
+
+// The neighbours are found when "Initialize" arrives, so a file sets none of them.
+void csRuntimeGenerator::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("seed", &csRuntimeGenerator::seed);
+  fields.Add("debug", &csRuntimeGenerator::debug);
+  fields.Add("colors", &csRuntimeGenerator::colors);
 }
 
 void csRuntimeGenerator::Initialize() {

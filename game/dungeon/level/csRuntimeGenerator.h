@@ -26,6 +26,7 @@ class csRuntimeGenerator : public engine::Behaviour {
   csRuntimeGenerator();
 
   static void DeclareMessages(engine::MessageTable& table);
+  static void DeclareFields(engine::FieldTable& fields);
 
   // Message "Initialize": takes the components of its own object and builds.
   void Initialize();

@@ -8,12 +8,16 @@
 #include "game/dungeon/level/coDungeonImplementorDinky.h"
 #include "game/dungeon/worlds/DungeonLevelInfo.h"
 #include "game/dungeon/worlds/WorldDefinitions.h"
+#include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 #include "platform/engine/content/Resources.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Require.h"
 #include "platform/engine/core/Statics.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
+
+ENGINE_REGISTER_COMPONENT(DungeonManager);
 
 namespace {
 
@@ -41,6 +45,13 @@ void DungeonManager::DeclareMessages(engine::MessageTable& table) {
       {"GetLevelCompletionTime", &DungeonManager::GetLevelCompletionTime},
       {"GetLevelEnemiesToKill", &DungeonManager::GetLevelEnemiesToKill},
   });
+}
+
+void DungeonManager::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("lightMaps", &DungeonManager::lightMaps);
+  fields.Add("worldsTextAsset", &DungeonManager::worldsTextAsset);
+  fields.Add("exitRooms", &DungeonManager::exitRooms);
+  fields.Add("bossRooms", &DungeonManager::bossRooms);
 }
 
 void DungeonManager::Awake() {

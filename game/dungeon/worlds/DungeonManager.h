@@ -118,6 +118,7 @@ class DungeonManager : public engine::Behaviour {
   static std::string LevelKey(int32_t level, const std::string& worldId);
 
   static void DeclareMessages(engine::MessageTable& table);
+  static void DeclareFields(engine::FieldTable& fields);
 
  private:
   static const World& WorldAt(int32_t worldIndex);

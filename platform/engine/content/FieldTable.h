@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <stdexcept>
@@ -17,6 +19,7 @@
 #include "platform/engine/content/ReferenceMap.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Object.h"
+#include "platform/engine/core/ObjectCast.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/TypeInfo.h"
@@ -25,6 +28,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/engine/media/Texture.h"
 
 namespace engine {
 
@@ -75,6 +79,13 @@ struct IsVector<std::vector<T>> : std::true_type {
 };
 
 template <typename T>
+struct IsArray : std::false_type {};
+template <typename T, size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {
+  using Element = T;
+};
+
+template <typename T>
 struct IsRef : std::false_type {};
 template <typename T>
 struct IsRef<Ref<T>> : std::true_type {
@@ -97,6 +108,8 @@ constexpr bool HoldsRefs() {
     return true;
   } else if constexpr (IsVector<T>::value) {
     return HoldsRefs<typename IsVector<T>::Element>();
+  } else if constexpr (IsArray<T>::value) {
+    return HoldsRefs<typename IsArray<T>::Element>();
   } else if constexpr (Record<T>) {
     return true;  // a record's fields are walked; most hold none, and that costs little
   } else {
@@ -171,7 +184,7 @@ class FieldTable {
   template <typename C>
   static C* Target(void* target) {
     if constexpr (std::is_base_of_v<Object, C>) {
-      C* typed = dynamic_cast<C*>(static_cast<Object*>(target));
+      C* typed = ObjectCast<C>(static_cast<Object*>(target));
       if (typed == nullptr)
         throw std::logic_error("a field was asked of an object of another class");
       return typed;
@@ -347,6 +360,30 @@ void ReadField(T& out, const Json& value, FieldReader& reader) {
     reader.field = field;
     // Deferred references point into the elements: the buffer moves over whole.
     out = std::move(read);
+  } else if constexpr (detail::IsArray<T>::value) {
+    // A list of fixed length: the file gives every entry, so none is left unset by mistake.
+    if (!value.is_array()) {
+      reader.Fail(std::string("expected a list, found ") + detail::JsonKindName(value));
+    }
+    if (value.size() != out.size()) {
+      reader.Fail("expected a list of " + std::to_string(out.size()) + " entries, found " +
+                  std::to_string(value.size()));
+    }
+    const std::string field = reader.field;
+    for (size_t i = 0; i < out.size(); ++i) {
+      reader.field = field + "[" + std::to_string(i) + "]";
+      ReadField(out[i], value[i], reader);
+    }
+    reader.field = field;
+  } else if constexpr (std::is_same_v<T, std::shared_ptr<Texture>>) {
+    // An image is named by its asset name; its pixels are not kept.
+    if (value.is_null()) {
+      out = nullptr;
+    } else if (value.is_string()) {
+      out = std::make_shared<Texture>(Texture{value.get<std::string>(), 0, 0});
+    } else {
+      reader.Fail(std::string("expected a texture's name, found ") + detail::JsonKindName(value));
+    }
   } else if constexpr (detail::IsRef<T>::value) {
     detail::ReadRef(out, value, reader);
   } else if constexpr (detail::Record<T>) {
@@ -371,10 +408,12 @@ Json WriteField(const T& value) {
     return detail::WriteFloats(&value.x, 4);
   } else if constexpr (std::is_same_v<T, Color>) {
     return detail::WriteFloats(&value.r, 4);
-  } else if constexpr (detail::IsVector<T>::value) {
+  } else if constexpr (detail::IsVector<T>::value || detail::IsArray<T>::value) {
     Json list = Json::array();
     for (const auto& each : value) list.push_back(WriteField(each));
     return list;
+  } else if constexpr (std::is_same_v<T, std::shared_ptr<Texture>>) {
+    return value ? Json(value->name) : Json(nullptr);
   } else if constexpr (detail::IsRef<T>::value) {
     // A handle has no text form of its own; it is written as the object's id.
     auto* target = value.get();
@@ -395,7 +434,7 @@ template <typename T>
 void RemapField(T& value, const ReferenceMap& map) {
   if constexpr (detail::IsRef<T>::value) {
     value = map.Map(value);
-  } else if constexpr (detail::IsVector<T>::value) {
+  } else if constexpr (detail::IsVector<T>::value || detail::IsArray<T>::value) {
     for (auto& each : value) RemapField(each, map);
   } else if constexpr (detail::Record<T>) {
     for (const FieldTable::Field& field : FieldTable::Of<T>().fields()) {

@@ -171,7 +171,14 @@ void ObjectTreeBuilder::AddComponent(GameObject& go, const Json& description, si
     behaviour->set_enabled(value);
     reader_.field.clear();
   }
-  ReadFields(*component, *entry->type, description, reader_, {"type", "enabled"});
+  ReadFields(*component, *entry->type, description, reader_, {"type", "enabled", "fields"});
+  // A class may have a field named like an entry key ("type"): such fields go
+  // in an object of their own.
+  if (auto fields = description.find("fields"); fields != description.end()) {
+    reader_.field = "fields";
+    if (!fields->is_object()) reader_.Fail("expected an object of field values");
+    ReadFields(*component, *entry->type, *fields, reader_);
+  }
   component->OnFieldsRead();
   Runtime::Current().AttachComponent(go, std::move(component));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/core/Object.h"
 #include "platform/engine/core/Ref.h"
@@ -10,14 +12,30 @@ namespace engine {
 
 // From each object of a copied template to its copy, so that a component's
 // handles into its own template point into the copy instead.
+// Kept as a list sorted by the original's serial: a copy adds every pair
+// before it looks any up, and the list is reused from copy to copy.
 class ReferenceMap {
  public:
-  void Add(const Object& original, Object& copy) { map_[original.handleSerial()] = &copy; }
+  void Add(const Object& original, Object& copy) {
+    sorted_ = sorted_ && (pairs_.empty() || pairs_.back().first < original.handleSerial());
+    pairs_.emplace_back(original.handleSerial(), &copy);
+  }
+  void Clear() {
+    pairs_.clear();
+    sorted_ = true;
+  }
 
   Object* Find(const Object* original) const {
     if (original == nullptr) return nullptr;
-    auto it = map_.find(original->handleSerial());
-    return it == map_.end() ? nullptr : it->second;
+    if (!sorted_) {
+      std::sort(pairs_.begin(), pairs_.end(),
+                [](const Pair& a, const Pair& b) { return a.first < b.first; });
+      sorted_ = true;
+    }
+    const uint64_t serial = original->handleSerial();
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), serial,
+                               [](const Pair& pair, uint64_t key) { return pair.first < key; });
+    return it != pairs_.end() && it->first == serial ? it->second : nullptr;
   }
 
   // The handle into the copy, or the handle itself when it points outside the template.
@@ -29,7 +47,9 @@ class ReferenceMap {
   }
 
  private:
-  std::unordered_map<uint64_t, Object*> map_;
+  using Pair = std::pair<uint64_t, Object*>;
+  mutable std::vector<Pair> pairs_;
+  mutable bool sorted_ = true;
 };
 
 }  // namespace engine

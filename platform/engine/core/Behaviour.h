@@ -69,7 +69,7 @@ class Behaviour : public Component {
   static void DeclareMessages(MessageTable& table);
 
  protected:
-  Behaviour() = default;
+  Behaviour() { AddKind(RuntimeKind::Behaviour); }
   Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
 
  private:

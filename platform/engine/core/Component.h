@@ -63,7 +63,7 @@ class Component : public Object {
   virtual void RemapReferences(const ReferenceMap& map);
 
  protected:
-  Component() = default;
+  Component() { AddKind(RuntimeKind::Component); }
   Component(const Component& other) : Object(other) {}
 
  private:

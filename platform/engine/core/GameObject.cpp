@@ -8,6 +8,7 @@
 namespace engine {
 
 GameObject::GameObject(std::string name) {
+  AddKind(RuntimeKind::GameObject);
   name_ = std::move(name);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Message.h"
 #include "platform/engine/core/Object.h"
+#include "platform/engine/core/ObjectCast.h"
 #include "platform/engine/core/Ref.h"
 
 namespace engine {
@@ -57,7 +58,7 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ObjectCast<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -65,7 +66,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = ObjectCast<T>(c.get())) found.push_back(t);
     }
     return found;
   }

@@ -24,7 +24,7 @@ std::string MessageArg::TypeName() const {
 namespace detail {
 
 void StartHandlerRoutine(Component& receiver, std::string_view name, Routine&& routine) {
-  auto* behaviour = dynamic_cast<Behaviour*>(&receiver);
+  auto* behaviour = ObjectCast<Behaviour>(&receiver);
   if (behaviour == nullptr) {
     Debug::LogError("A routine handler " + std::string(name) + " needs a behaviour to run on",
                     &receiver);

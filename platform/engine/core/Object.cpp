@@ -49,7 +49,7 @@ Object::Object() {
 }
 
 // A copy is a new object with a handle of its own.
-Object::Object(const Object& other) : name_(other.name_) {
+Object::Object(const Object& other) : name_(other.name_), kind_(other.kind_) {
   ObjectHandles::Register(this);
 }
 
@@ -67,9 +67,9 @@ void Object::DestroyImmediate(Object* object) {
 
 void Object::DontDestroyOnLoad(Object* object) {
   if (object == nullptr) return;
-  GameObject* go = dynamic_cast<GameObject*>(object);
+  GameObject* go = ObjectCast<GameObject>(object);
   if (go == nullptr) {
-    if (auto* component = dynamic_cast<Component*>(object)) go = component->gameObject();
+    if (auto* component = ObjectCast<Component>(object)) go = component->gameObject();
   }
   if (go != nullptr) Runtime::Current().DontDestroyOnLoad(*go);
 }

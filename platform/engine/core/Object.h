@@ -53,10 +53,19 @@ class Object {
   // Keeps a root object (or the root of a component's object) across single scene loads.
   static void DontDestroyOnLoad(Object* object);
 
+  // The runtime's own classes an object belongs to, fixed when it is made, so
+  // the runtime tells them apart without asking the language's type system.
+  enum class RuntimeKind : uint8_t { GameObject = 1, Component = 2, Behaviour = 4, Transform = 8 };
+  bool IsKind(RuntimeKind kind) const { return (kind_ & static_cast<uint8_t>(kind)) != 0; }
+
  protected:
   Object();
   Object(const Object& other);
   Object& operator=(const Object&) = delete;
+
+  void AddKind(RuntimeKind kind) {
+    kind_ = static_cast<uint8_t>(kind_ | static_cast<uint8_t>(kind));
+  }
 
   std::string name_;
 
@@ -65,6 +74,7 @@ class Object {
   friend class Runtime;
   uint32_t handleIndex_ = 0;
   uint64_t serial_ = 0;
+  uint8_t kind_ = 0;
 };
 
 }  // namespace engine

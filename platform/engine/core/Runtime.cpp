@@ -98,6 +98,7 @@ Runtime* Runtime::TryCurrent() {
 // ---------------------------------------------------------------- the frame
 
 void Runtime::Step(double seconds) {
+  const CallScope scope(*this);
   if (seconds < 0.0) seconds = 0.0;
   if (ownedClock_) ownedClock_->Advance(seconds);
   ++time_.frameCount;
@@ -126,9 +127,7 @@ void Runtime::Step(double seconds) {
   RunRoutines(WaitKind::EndOfFrame);
   RunDestroys(false);
   CompactRoutines();
-  CompactLists();
-  graveyard_.clear();
-  componentGraveyard_.clear();
+  ReleaseDestroyed();
   if (Application::quitRequested() && !quitSent_) SendApplicationQuit();
 }
 
@@ -213,7 +212,7 @@ void Runtime::AttachComponent(GameObject& go, std::unique_ptr<Component> compone
   component->gameObject_ = &go;
   Component* raw = component.get();
   go.components_.push_back(std::move(component));
-  if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+  if (auto* b = ObjectCast<Behaviour>(raw)) {
     b->listIndex_ = behaviours_.size();
     behaviours_.push_back(b);
     if (suspendAwake_ == 0 && go.activeInHierarchy()) AwakeAndEnable(*b);
@@ -246,7 +245,7 @@ void Runtime::ActivateSubtree(GameObject& go) {
   const Ref<GameObject> self(&go);
   std::vector<Ref<Behaviour>> behaviours;
   for (const auto& c : go.components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+    if (auto* b = ObjectCast<Behaviour>(c.get())) behaviours.emplace_back(b);
   }
   for (const Ref<Behaviour>& ref : behaviours) {
     if (Behaviour* b = ref.get(); b != nullptr && go.activeInHierarchy()) AwakeAndEnable(*b);
@@ -264,7 +263,7 @@ void Runtime::ActivateSubtree(GameObject& go) {
 void Runtime::DeactivateSubtree(GameObject& go) {
   std::vector<Ref<Behaviour>> behaviours;
   for (const auto& c : go.components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+    if (auto* b = ObjectCast<Behaviour>(c.get())) behaviours.emplace_back(b);
   }
   for (const Ref<Behaviour>& ref : behaviours) {
     if (Behaviour* b = ref.get()) Disable(*b);
@@ -346,7 +345,7 @@ void Runtime::SetParent(GameObject& child, GameObject* parent, int siblingIndex)
 
 void Runtime::Destroy(Object* object, float delay) {
   if (object == nullptr) return;
-  if (auto* go = dynamic_cast<GameObject*>(object)) {
+  if (auto* go = ObjectCast<GameObject>(object)) {
     if (go->destroyQueued_ && delay <= 0.0f) return;
     go->destroyQueued_ = true;
   }
@@ -372,7 +371,7 @@ void Runtime::RunDestroys(bool all) {
 void Runtime::ReleaseObject(GameObject& go) {
   for (auto& child : go.children_) ReleaseObject(*child);
   for (auto& component : go.components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
+    if (auto* b = ObjectCast<Behaviour>(component.get())) {
       behaviours_[b->listIndex_] = nullptr;
     }
     ObjectHandles::Unregister(component.get());
@@ -382,17 +381,29 @@ void Runtime::ReleaseObject(GameObject& go) {
   listsDirty_ = true;
 }
 
+void Runtime::ReleaseDestroyed() {
+  // Outside a frame only: the frame's start hooks walk this list.
+  if (callDepth_ == 0) std::erase_if(pendingStarts_, [](const Ref<Behaviour>& b) { return !b; });
+  CompactLists();
+  graveyard_.clear();
+  componentGraveyard_.clear();
+}
+
 void Runtime::DestroyImmediate(Object* object) {
   if (object == nullptr || object->handleSerial() == 0) return;
-  if (auto* component = dynamic_cast<Component*>(object)) {
-    if (dynamic_cast<Transform*>(component) != nullptr) {
+  // Before this destroy, so that the object it destroys stays readable to its caller.
+  if (callDepth_ == 0 && graveyard_.size() + componentGraveyard_.size() >= kGraveyardLimit) {
+    ReleaseDestroyed();
+  }
+  if (auto* component = ObjectCast<Component>(object)) {
+    if (ObjectCast<Transform>(component) != nullptr) {
       Debug::LogError("Can't destroy Transform component of '" + component->name() +
                           "'. Destroy the game object instead.",
                       component);
       return;
     }
     GameObject* go = component->gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    if (auto* b = ObjectCast<Behaviour>(component)) {
       Disable(*b);
       if (b->awoken_) Guard(*b, "OnDestroy", [b] { b->OnDestroy(); });
       if (b->handleSerial() == 0) return;  // destroyed by its own hook
@@ -410,7 +421,7 @@ void Runtime::DestroyImmediate(Object* object) {
     go->components_.erase(it);
     return;
   }
-  auto* go = dynamic_cast<GameObject*>(object);
+  auto* go = ObjectCast<GameObject>(object);
   if (go == nullptr || go->destroying_) return;
   const Ref<GameObject> self(go);
   std::vector<Ref<GameObject>> subtree;
@@ -422,7 +433,7 @@ void Runtime::DestroyImmediate(Object* object) {
   std::vector<Ref<Behaviour>> behaviours;
   for (const Ref<GameObject>& each : subtree) {
     for (const auto& c : each->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+      if (auto* b = ObjectCast<Behaviour>(c.get())) behaviours.emplace_back(b);
     }
   }
   for (const Ref<Behaviour>& ref : behaviours) {
@@ -486,13 +497,22 @@ GameObject* Runtime::CopyTree(const GameObject& original, GameObject* parent, Re
 
 GameObject* Runtime::Instantiate(const GameObject& original, GameObject* parent,
                                  const std::function<void(GameObject&)>& place) {
+  const CallScope scope(*this);
   const size_t firstNew = objects_.size();
-  ReferenceMap map;
-  std::vector<Component*> copies;
+  // The scratch lists of the last copy, unless a copy is made inside this one.
+  ReferenceMap localMap;
+  std::vector<Component*> localCopies;
+  const bool reuse = !scratchInUse_;
+  scratchInUse_ = true;
+  ReferenceMap& map = reuse ? scratchMap_ : localMap;
+  std::vector<Component*>& copies = reuse ? scratchCopies_ : localCopies;
+  map.Clear();
+  copies.clear();
   ++suspendAwake_;
   GameObject* copy = CopyTree(original, parent, map, copies);
   copy->set_name(original.name() + "(Clone)");
   for (Component* component : copies) component->RemapReferences(map);
+  if (reuse) scratchInUse_ = false;
   if (place) place(*copy);
   --suspendAwake_;
   AwakeNewObjects(firstNew);
@@ -507,7 +527,7 @@ void Runtime::AwakeNewObjects(size_t firstNew) {
     if (go == nullptr || !go->activeInHierarchy()) continue;
     std::vector<Ref<Behaviour>> behaviours;
     for (const auto& c : go->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+      if (auto* b = ObjectCast<Behaviour>(c.get())) behaviours.emplace_back(b);
     }
     for (const Ref<Behaviour>& ref : behaviours) {
       Behaviour* b = ref.get();
@@ -562,6 +582,7 @@ RoutineHandle Runtime::StartRoutine(Behaviour& owner, std::string name, Routine 
 
 void Runtime::ResumeRoutine(RoutineTask& task) {
   if (task.finished || task.running) return;
+  const CallScope scope(*this);
   RoutineTask* previous = currentRoutine_;
   currentRoutine_ = &task;
   task.running = true;
@@ -850,6 +871,7 @@ void Runtime::UnloadSceneData(SceneData& scene) {
 }
 
 Scene Runtime::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
+  const CallScope scope(*this);
   auto builder = builders_.find(name);
   if (builder == builders_.end()) {
     Debug::LogError("Scene '" + name +

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/Clock.h"
+#include "platform/engine/content/ReferenceMap.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Routine.h"
@@ -241,6 +242,21 @@ class Runtime {
   base::Event<Scene> sceneUnloaded_;
   int suspendAwake_ = 0;  // while a scene or a copy is being assembled
 
+  // Objects destroyed at once are kept until the end of the frame; a long run
+  // of destroys with no frame between (level builds in a tool or a benchmark)
+  // releases them once this many wait and nothing is under way.
+  static constexpr size_t kGraveyardLimit = 1024;
+  struct CallScope {
+    explicit CallScope(Runtime& runtime) : runtime(runtime) { ++runtime.callDepth_; }
+    ~CallScope() { --runtime.callDepth_; }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+    Runtime& runtime;
+  };
+  // Frees what the frame's end would free: the destroyed objects and the gaps
+  // they left in the creation-order lists.
+  void ReleaseDestroyed();
+
   std::vector<GameObject*> objects_;    // creation order; null once destroyed
   std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
   bool listsDirty_ = false;
@@ -248,6 +264,12 @@ class Runtime {
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  // Frames, callbacks, routine steps and copies under way: while one is, an
+  // object destroyed at once may still be on someone's stack.
+  int callDepth_ = 0;
+  ReferenceMap scratchMap_;
+  std::vector<Component*> scratchCopies_;
+  bool scratchInUse_ = false;
 
   std::vector<std::unique_ptr<RoutineTask>> routines_;
   std::unordered_map<uint64_t, RoutineTask*> routineById_;
@@ -275,6 +297,7 @@ void LogCallbackError(const Component& component, std::string_view callback, std
 
 template <typename Hook>
 void Runtime::Guard(const Component& component, std::string_view callback, Hook&& hook) {
+  const CallScope scope(*this);
   try {
     hook();
   } catch (const std::exception& error) {

@@ -16,7 +16,7 @@ class Transform final : public Component {
   ENGINE_COMPONENT(Transform, Component)
 
  public:
-  Transform() = default;
+  Transform() { AddKind(RuntimeKind::Transform); }
 
   Vector3 localPosition() const { return localPosition_; }
   void set_localPosition(const Vector3& position) { localPosition_ = position; }

@@ -1,5 +1,6 @@
 #include "platform/engine/media/Renderer.h"
 
+#include <optional>
 #include <vector>
 
 #include "platform/engine/content/ComponentRegistry.h"
@@ -20,11 +21,14 @@ struct RendererVisibility {
   }
 
   void Step() {
+    // The cameras of the frame's start; a hook that adds or removes one counts from the next frame.
+    cameras = Camera::allCameras();
+    stepping = true;
     const size_t count = renderers.size();
     for (size_t i = 0; i < count; ++i) {
       Renderer* renderer = renderers[i].get();
       if (renderer == nullptr || renderer->gameObject() == nullptr) continue;
-      const bool visible = renderer->isVisible();
+      const bool visible = renderer->VisibleTo(cameras);
       if (visible == renderer->reportedVisible_) continue;
       renderer->reportedVisible_ = visible;
       // An inactive object hears nothing; it starts over as unseen.
@@ -42,10 +46,13 @@ struct RendererVisibility {
         }
       }
     }
+    stepping = false;
     std::erase_if(renderers, [](const Ref<Renderer>& ref) { return !ref; });
   }
 
   std::vector<Ref<Renderer>> renderers;
+  bool stepping = false;  // the list is being walked by index
+  std::vector<Camera*> cameras;
 };
 
 Renderer::Renderer() {
@@ -81,7 +88,14 @@ void Renderer::TakeMaterialFields() const {
 
 void Renderer::Register() {
   if (Runtime* runtime = Runtime::TryCurrent()) {
-    runtime->Service<RendererVisibility>().renderers.emplace_back(this);
+    RendererVisibility& visibility = runtime->Service<RendererVisibility>();
+    auto& renderers = visibility.renderers;
+    // Builds with no frame between would leave the gone ones to pile up.
+    if (!visibility.stepping && renderers.size() == renderers.capacity() &&
+        renderers.size() >= 1024) {
+      std::erase_if(renderers, [](const Ref<Renderer>& ref) { return !ref; });
+    }
+    renderers.emplace_back(this);
   }
 }
 
@@ -116,14 +130,19 @@ Bounds Renderer::bounds() const {
 }
 
 bool Renderer::isVisible() const {
+  return VisibleTo(Camera::allCameras());
+}
+
+bool Renderer::VisibleTo(const std::vector<Camera*>& cameras) const {
   if (forced_.has_value()) return *forced_;
   const GameObject* go = gameObject();
   if (!enabled_ || go == nullptr || !go->activeInHierarchy()) return false;
-  const Bounds box = bounds();
   const uint32_t layerBit = 1u << (static_cast<uint32_t>(go->layer()) & 31u);
-  for (const Camera* camera : Camera::allCameras()) {
-    if ((static_cast<uint32_t>(camera->cullingMask()) & layerBit) != 0 && camera->SeesBounds(box))
-      return true;
+  std::optional<Bounds> box;
+  for (const Camera* camera : cameras) {
+    if ((static_cast<uint32_t>(camera->cullingMask()) & layerBit) == 0) continue;
+    if (!box) box = bounds();
+    if (camera->SeesBounds(*box)) return true;
   }
   return false;
 }

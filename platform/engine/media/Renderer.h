@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Camera;
+
 // What makes an object seen: its material, lightmap placement and a box around
 // its shape. It is visible while it is enabled on an active object and its box
 // meets the frustum of an enabled camera that sees its layer, or while a test
@@ -74,6 +76,8 @@ class Renderer : public Component {
 
  private:
   friend struct RendererVisibility;
+  // Seen by one of `cameras`; the bounds are worked out only when a camera may see the layer.
+  bool VisibleTo(const std::vector<Camera*>& cameras) const;
   void Register();
   // Makes the material a content file gave the shared one, once, unless code set one first.
   void TakeMaterialFields() const;

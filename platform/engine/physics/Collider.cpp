@@ -20,6 +20,10 @@ Collider::Collider(const Collider& other)
   if (Runtime::TryCurrent() != nullptr) PhysicsWorld::Current().Register(*this);
 }
 
+Collider::~Collider() {
+  if (Runtime::TryCurrent() != nullptr) PhysicsWorld::Current().Unregister(*this);
+}
+
 void Collider::Changed() {
   if (Runtime::TryCurrent() != nullptr) PhysicsWorld::Current().MarkDirty(*this);
 }

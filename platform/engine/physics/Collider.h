@@ -39,6 +39,11 @@ class Collider : public Component {
  protected:
   Collider();
   Collider(const Collider& other);
+
+ public:
+  ~Collider() override;
+
+ protected:
   // Tells the world that the shape changed without its transform moving.
   void Changed();
 

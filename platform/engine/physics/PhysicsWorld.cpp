@@ -367,7 +367,21 @@ void PhysicsWorld::MarkDirty(const Collider& collider) {
   anyDirty_ = true;
 }
 
+void PhysicsWorld::Unregister(const Collider& collider) {
+  if (collider.proxy_ >= entries_.size()) return;
+  Entry& entry = entries_[collider.proxy_];
+  if (entry.collider != &collider) return;
+  entry.collider = nullptr;
+  if (entry.active) {
+    entry.active = false;
+    gridDirty_ = true;
+  }
+  ++deadEntries_;
+  if (!stepping_ && deadEntries_ >= 64 && deadEntries_ * 2 >= entries_.size()) Compact();
+}
+
 void PhysicsWorld::Compact() {
+  deadEntries_ = 0;
   size_t kept = 0;
   for (size_t i = 0; i < entries_.size(); ++i) {
     Collider* c = entries_[i].ref.get();
@@ -418,7 +432,7 @@ void PhysicsWorld::Refresh(Entry& entry) {
   if (!entry.typed) {
     // Known only once the collider is whole, not while its base is being made.
     entry.typed = true;
-    entry.controller = dynamic_cast<CharacterController*>(c);
+    entry.controller = ObjectCast<CharacterController>(c);
   }
   const bool wasActive = entry.active;
   if (!wasActive) gridDirty_ = true;
@@ -741,6 +755,11 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const
 // ---------------------------------------------------------------- the step
 
 void PhysicsWorld::Step() {
+  stepping_ = true;
+  struct EndStep {
+    bool& flag;
+    ~EndStep() { flag = false; }
+  } endStep{stepping_};
   SyncTransforms();
   StepBodies(Time::fixedDeltaTime());
   if (gridDirty_) RebuildGrid();

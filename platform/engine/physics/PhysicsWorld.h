@@ -67,6 +67,9 @@ class PhysicsWorld {
   void Register(Collider& collider);
   void Register(Rigidbody& body);
   void MarkDirty(const Collider& collider);
+  // A collider going away: its entry leaves the grid at once, and once dead
+  // entries are half of all, they are dropped.
+  void Unregister(const Collider& collider);
   void BodiesChanged() { ++bodiesVersion_; }
 
   // Brings every cached shape up to date with the transforms.
@@ -144,6 +147,8 @@ class PhysicsWorld {
   bool QueryAccepts(const Entry& entry, int32_t layerMask, QueryTriggerInteraction triggers) const;
 
   std::vector<Entry> entries_;
+  size_t deadEntries_ = 0;
+  bool stepping_ = false;  // indexes into the entries are held
   std::vector<Ref<Rigidbody>> bodies_;
   std::vector<uint32_t> dirtyList_;
   bool anyDirty_ = true;

@@ -5,6 +5,7 @@
 #include "game/core/items/ItemCost.h"
 #include "game/core/items/ItemForgeCost.h"
 #include "game/core/items/ItemForgeCostEditor.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace {
 
@@ -79,6 +80,17 @@ TEST(ItemForgeCost, ClonesAreSeparateRecords) {
   EXPECT_EQ(entry.gemSuccessChance, 100.0f);
   EXPECT_EQ(entry.TransformToItemForgeCost(Currency::Gold)->currencyCost, 100);
   EXPECT_EQ(entryClone.TransformToItemForgeCost(Currency::Gem)->successChance, 1.0f);
+}
+
+class StoneNames : public testing_support::RuntimeFixture {};
+
+TEST_F(StoneNames, AreTheLocalisedColourNames) {
+  EXPECT_EQ(ItemForgeCost::UpgradeMaterialName(Material::Red), "Red");
+  EXPECT_EQ(ItemForgeCost::UpgradeMaterialName(Material::Blue), "Blue");
+  EXPECT_EQ(ItemForgeCost::UpgradeMaterialName(Material::Green), "Green");
+  // No colour of that number: the key comes back, and nothing is warned.
+  EXPECT_EQ(ItemForgeCost::UpgradeMaterialName(Material::COUNT), "STR_FORGESTONE_03");
+  EXPECT_TRUE(Warnings().empty());
 }
 
 }  // namespace
