@@ -122,7 +122,15 @@ StoreItem& ItemForge::Item() const {
 
 void ItemForge::Init(engine::GameObject* item) {
   engine::Debug::Log("forge init1", this);
-  selectedItem = engine::Require(item, "item")->GetComponent<StoreItem>();
+  StoreItem* found = item == nullptr ? nullptr : item->GetComponent<StoreItem>();
+  if (found == nullptr) {
+    engine::Debug::LogWarning("(ItemForge) Nothing to forge: " +
+                                  std::string(item == nullptr ? "no object" : item->name()) +
+                                  " carries no item card",
+                              this);
+    return;
+  }
+  selectedItem = found;
   StoreItem& card = Item();
   if (card.itemLevel >= 0 && card.itemLevel < Constants::MAX_ITEM_LEVEL) {
     selectedForgeCost = card.forgeUpgradeCost[static_cast<size_t>(card.itemLevel)];
