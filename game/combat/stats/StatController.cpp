@@ -1,6 +1,9 @@
 #include "game/combat/stats/StatController.h"
 
+#include <algorithm>
+
 #include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/core/Time.h"
 
 ENGINE_REGISTER_COMPONENT(StatController);
 
@@ -26,4 +29,27 @@ float StatController::AddStatMaxValue(StatType stat, float amount) {
   if (found == Stats.end()) return -1.0f;
   found->second.StartingMaxValue += amount;
   return found->second.StartingMaxValue;
+}
+
+void StatController::AddModifier(StatModifier& modifier) {
+  modifiers_.push_back(&modifier);
+}
+
+void StatController::RemoveModifier(const StatModifier& modifier) {
+  auto found = std::find_if(modifiers_.begin(), modifiers_.end(), [&](const StatModifier* held) {
+    return held->StatName == modifier.StatName && held->ModifierType == modifier.ModifierType &&
+           held->Amount == modifier.Amount && held->Duration == modifier.Duration;
+  });
+  if (found != modifiers_.end()) modifiers_.erase(found);
+}
+
+void StatController::Update() {
+  const float delta = engine::Time::deltaTime();
+  for (size_t i = modifiers_.size(); i-- > 0;) {
+    StatModifier* held = modifiers_[i];
+    if (held->Duration <= 0.0f) continue;
+    held->Duration -= delta;
+    if (held->Duration <= 0.0f)
+      modifiers_.erase(modifiers_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
 }

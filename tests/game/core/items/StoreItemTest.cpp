@@ -87,6 +87,9 @@ class RecordingSlots : public ItemSlots {
   void SelectConsumable(StoreItem* item) override { Heard().push_back("Select " + item->itemID); }
   void UpdateSlotShow() override { Heard().push_back("UpdateSlotShow"); }
   int32_t FindEquippedSlot(StoreItem*) override { return 1; }
+  // The stand-in row neither hides itself nor redraws on its own.
+  void Start() override {}
+  void Update() override {}
   void RemoveModifier(int32_t slot) override {
     Heard().push_back("Remove " + std::to_string(slot));
   }
