@@ -1,5 +1,4 @@
 #include "game/core/LinkGameComponents.h"
-
 #include "game/combat/enemies/Arrow.h"
 #include "game/combat/enemies/EnemySpawnPoint.h"
 #include "game/combat/enemies/enemy01.h"
@@ -45,7 +44,20 @@
 #include "game/services/progress/AchievementsManager.h"
 #include "game/services/progress/ChallengeManager.h"
 #include "game/services/shop/IAP.h"
+#include "game/ui/controls/BackButtonHandler.h"
+#include "game/ui/controls/Button.h"
+#include "game/ui/controls/ButtonCallFunc.h"
+#include "game/ui/controls/DebugMainMenuPrintButton.h"
+#include "game/ui/controls/DebugTarskManager.h"
+#include "game/ui/controls/DontDestroy.h"
+#include "game/ui/controls/FontSwicher.h"
+#include "game/ui/controls/Gui.h"
 #include "game/ui/controls/LabelDebugger.h"
+#include "game/ui/controls/PopUp.h"
+#include "game/ui/controls/ShowSkin.h"
+#include "game/ui/controls/TextCorrectorapFont.h"
+#include "game/ui/controls/UIButtonExtended.h"
+#include "game/ui/controls/UIButtonMessageExtended.h"
 #include "game/ui/controls/UIButtonState.h"
 #include "game/ui/screens/EndLevelScreen.h"
 #include "game/ui/store/ItemForge.h"
@@ -63,11 +75,16 @@ void LinkGameComponents() {
   engine::LinkComponents<Skill, ItemBuffs, ItemUpgrade, PrefabLightmapData, coDungeonGenerator,
                          coDungeonDecoratorDinky, coDungeonImplementorDinky, csRuntimeGenerator,
                          DungeonManager, StoreItem>();
+  // The interface's widgets and small scripts, which only scenes and templates name.
+  engine::LinkComponents<BackButtonHandler, Button, ButtonCallFunc, DebugMainMenuPrintButton,
+                         DebugTarskManager, DontDestroy, FontSwicher, Gui, LabelDebugger, PopUp,
+                         ShowSkin, TextCorrectorapFont, UIButtonExtended, UIButtonMessageExtended,
+                         UIButtonState>();
   // The scenes' components.
   engine::LinkComponents<Globals, Profile, LevelPiecesLoader, PlayerController, SmoothFollow,
                          Pickup, TextOverlay, enemy01, EnemySpawnPoint, Arrow, SurvivalManager,
                          TournamentManager, Store, StatUpgrade, ItemForge, ItemSlots,
-                         TutorialController, EndLevelScreen, UIButtonState, LabelDebugger>();
+                         TutorialController, EndLevelScreen>();
   // What the boot scene carries.
   engine::LinkComponents<InitPlugins, AchievementsManager, ChallengeManager,
                          Brumel::Game::GameTimerManager, IAP, Flurry, TournamentServiceManager,

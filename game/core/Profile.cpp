@@ -13,6 +13,7 @@
 #include "platform/engine/core/Require.h"
 #include "platform/engine/core/Statics.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
+#include "platform/widgets/Localization.h"
 
 // All its state is the class's own, so a file sets none of it; a scene carries
 // the component for the reads its creation makes.
@@ -288,13 +289,13 @@ void Profile::ShowNotEnoughPopUp(POPUP_TYPE type, int32_t missing) {
   const bool iapOffered = Constants::IAP_VERSION != Constants::IAP_VERSIONS::NONE &&
                           IAP::instance && IAP::instance->unlocked();
   if (iapOffered && type == POPUP_TYPE::Gold) {
-    PopUp().ShowBuyGoldIap("STR_GOLD_NOT_ENOUGH_TITLE", "STR_GOLD_NOT_ENOUGH", nullptr, nullptr,
-                           missing);
+    PopUp().ShowBuyGoldIap(Localization::Get("STR_GOLD_NOT_ENOUGH_TITLE"),
+                           Localization::Get("STR_GOLD_NOT_ENOUGH"), nullptr, nullptr, missing);
     return;
   }
   if (iapOffered && type == POPUP_TYPE::Gem) {
-    PopUp().ShowBuyGemIap("STR_GEM_NOT_ENOUGH_TITLE", "STR_GEM_NOT_ENOUGH", nullptr, nullptr,
-                          missing);
+    PopUp().ShowBuyGemIap(Localization::Get("STR_GEM_NOT_ENOUGH_TITLE"),
+                          Localization::Get("STR_GEM_NOT_ENOUGH"), nullptr, nullptr, missing);
     return;
   }
   const char* title = nullptr;
@@ -314,7 +315,8 @@ void Profile::ShowNotEnoughPopUp(POPUP_TYPE type, int32_t missing) {
       break;
   }
   if (title == nullptr) return;
-  PopUp().Show(title, message, PopUpManager::PopUpButtons::YES, nullptr, nullptr, 0.0f);
+  PopUp().Show(Localization::Get(title), Localization::Get(message),
+               PopUpManager::PopUpButtons::YES, nullptr, nullptr, 0.0f);
 }
 
 void Profile::AddStatPoints(int32_t i) {

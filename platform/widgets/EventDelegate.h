@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/content/FieldTable.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Message.h"
 #include "platform/engine/core/Ref.h"
@@ -12,6 +13,11 @@
 // scene, found through the component's message table) or a function that code
 // added. Named methods receive the caller's argument (a button passes its own
 // object, a tween itself); a method taking no argument ignores it.
+//
+// In content files a delegate is {"target": path, "method": name}, with
+// "component": class name when another component of the object answers the
+// same method first; without it, the object's first component that answers
+// the method is the target.
 class EventDelegate {
  public:
   using Callback = std::function<void()>;
@@ -40,4 +46,14 @@ class EventDelegate {
   // Removes the delegates naming that target and method.
   static bool Remove(std::vector<EventDelegate>& list, const engine::Component* target,
                      std::string_view methodName);
+
+  // The stored form (see above). A code-added function is written as null.
+  static void ReadContent(EventDelegate& out, const engine::Json& value,
+                          engine::FieldReader& reader);
+  static engine::Json WriteContent(const EventDelegate& value);
+  static void RemapContent(EventDelegate& value, const engine::ReferenceMap& map);
+
+ private:
+  static const engine::MessageHandler* FindMethod(const engine::Component& receiver,
+                                                  std::string_view methodName);
 };

@@ -3,8 +3,8 @@
 #include "platform/engine/math/Color.h"
 #include "platform/widgets/UITweener.h"
 
-// Blends the colour of the widget on its object from `from` to `to`. Without a
-// widget it does nothing.
+// Blends the colour of the widget on its object from `from` to `to`; without a
+// widget, of its renderer's own material, else of its light; else it does nothing.
 class TweenColor : public UITweener {
   ENGINE_COMPONENT(TweenColor, UITweener)
 

@@ -1,6 +1,7 @@
 #include "platform/widgets/UIButton.h"
 
 #include "platform/engine/content/ComponentRegistry.h"
+#include "platform/engine/content/FieldTable.h"
 #include "platform/engine/core/Statics.h"
 
 namespace {
@@ -20,6 +21,10 @@ UIButton* UIButton::current() {
 
 void UIButton::DeclareMessages(engine::MessageTable& table) {
   table.Add({{"OnClick", &UIButton::OnClick}});
+}
+
+void UIButton::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("onClick", &UIButton::onClick);
 }
 
 void UIButton::set_isEnabled(bool enabled) {

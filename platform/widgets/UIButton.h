@@ -23,6 +23,7 @@ class UIButton : public UIButtonColor {
   bool isEnabled() const override { return isActiveAndEnabled() && mEnabled; }
   void set_isEnabled(bool enabled);
 
+  static void DeclareFields(engine::FieldTable& fields);
   static void DeclareMessages(engine::MessageTable& table);
   void OnClick();
 

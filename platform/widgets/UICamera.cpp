@@ -1,8 +1,11 @@
 #include "platform/widgets/UICamera.h"
 
+#include <algorithm>
+
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Statics.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/physics/Collider.h"
 #include "platform/widgets/UIButton.h"
 
 namespace {
@@ -43,6 +46,12 @@ bool UICamera::IsHighlighted(const engine::GameObject* go) {
 
 bool UICamera::AcceptsTouches(const engine::GameObject* go) {
   if (go == nullptr || !go->activeInHierarchy()) return false;
+  // Touches land on colliders: an object that has some takes them only through an enabled one.
+  const std::vector<engine::Collider*> colliders = go->GetComponents<engine::Collider>();
+  if (!colliders.empty() && std::none_of(colliders.begin(), colliders.end(),
+                                         [](const engine::Collider* c) { return c->enabled(); })) {
+    return false;
+  }
   for (const UIButton* button : go->GetComponents<UIButton>()) {
     if (!button->isEnabled()) return false;
   }

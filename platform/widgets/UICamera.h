@@ -14,7 +14,8 @@
 //   "OnClick"          a touch went down and up on it
 //   "OnDoubleClick"    a second click on it within `doubleClickTime` real seconds
 //   "OnDrag" (Vector2) a held touch moved by that many interface units
-// An object whose button is disabled, or that is inactive, gets no touches.
+// An object whose button is disabled, whose colliders are all disabled, or that
+// is inactive, gets no touches.
 class UICamera {
  public:
   static constexpr float doubleClickTime = 0.25f;

@@ -203,4 +203,5 @@ void UITweener::DeclareFields(engine::FieldTable& fields) {
   fields.Add("duration", &UITweener::duration);
   fields.Add("steeperCurves", &UITweener::steeperCurves);
   fields.Add("tweenGroup", &UITweener::tweenGroup);
+  fields.Add("onFinished", &UITweener::onFinished);
 }

@@ -89,4 +89,9 @@ class ButtonAction {
     method = std::move(methodToInvoke);
     parameters = std::move(parametersToSend);
   }
+
+  // Sends `method` with the argument to the target, a receiver required. A
+  // target that is gone (destroyed, or never given) is an error naming the
+  // method, and nothing is sent.
+  void Send() const;
 };

@@ -6,14 +6,26 @@
 
 #include "game/ui/popup/ButtonAction.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Routine.h"
 
-// The one modal popup of a scene: a title, a message, a button set and up to
-// two deferred calls. Every message to the player goes through it.
+class UIButtonMessage;
+class UILabel;
+class UISprite;
+
+// The one modal popup of a scene: a title, a message, one of twelve button sets
+// and up to two deferred calls, one for confirm and one for cancel. Every
+// message to the player goes through it, and so does the wait for a store
+// purchase. Its widgets are bound in the scene; their buttons call the public
+// handlers below by name.
 class PopUpManager : public engine::Behaviour {
   ENGINE_COMPONENT(PopUpManager, engine::Behaviour)
 
  public:
+  static void DeclareFields(engine::FieldTable& fields);
+  static void DeclareMessages(engine::MessageTable& table);
+
   enum class PopUpButtons : int32_t {
     YES = 1,
     GOLD = 2,
@@ -29,6 +41,12 @@ class PopUpManager : public engine::Behaviour {
     REVIEW_NO = 12,
   };
 
+  // How long the purchase wait lasts, in real seconds, whatever its caller asks.
+  static constexpr float kPurchaseWaitSeconds = 25.0f;
+
+  PopUpManager() = default;
+  PopUpManager(const PopUpManager&) = default;
+
   // The popup of the current scene: set on creation, none once it is destroyed.
   static inline engine::Ref<PopUpManager> instance;
   static PopUpManager* GetInstance() { return instance.get(); }
@@ -43,11 +61,40 @@ class PopUpManager : public engine::Behaviour {
   int32_t iapPack = 0;
   float timeout = 0.0f;
 
+  // The widgets, bound in the scene. Any may be missing but the rating picture
+  // of the review question.
+  engine::Ref<UIButtonMessage> confirmationButton;
+  engine::Ref<UIButtonMessage> confirmationButtonCenter;
+  engine::Ref<UIButtonMessage> cancelButton;
+  engine::Ref<UIButtonMessage> freeGoldButton;
+  engine::Ref<UIButtonMessage> freeGemsButton;
+  engine::Ref<UIButtonMessage> buyGoldButton;
+  engine::Ref<UILabel> buyStarterPackButton;
+  engine::Ref<UILabel> buyGoldLabel;
+  engine::Ref<UIButtonMessage> buyGemsButton;
+  engine::Ref<UILabel> buyGemsLabel;
+  engine::Ref<UILabel> challengeRewardLabel;
+  engine::Ref<UIButtonMessage> challenegeConfirmationButton;
+  engine::Ref<engine::GameObject> challengeBox;
+  engine::Ref<engine::GameObject> starterPackBox;
+  engine::Ref<UILabel> challengeObjectiveLabel;
+  engine::Ref<UISprite> challengeRewardIcon;
+  engine::Ref<engine::GameObject> ratingHero;
+  engine::Ref<UILabel> message;
+  engine::Ref<UILabel> title;
+
   // Title and message are texts already looked up. Replaces whatever showed;
   // either action may be none. The time-out has no effect.
   void Show(const std::string& _title, const std::string& _message, PopUpButtons buttonsToShow,
             std::shared_ptr<ButtonAction> _action, std::shared_ptr<ButtonAction> _actionCancel,
             float _timeout);
+  // The same; the button texts are not used.
+  void Show(const std::string& _title, const std::string& _message,
+            const std::string& _cancelButton, const std::string& _okButton,
+            PopUpButtons buttonsToShow, std::shared_ptr<ButtonAction> _action,
+            std::shared_ptr<ButtonAction> _actionCancel, float _timeout);
+  void SetButtonsText(const std::string& _cancelButton, const std::string& _okButton);
+
   // Offer the smallest pack that covers `missingValue` (the previous offer when
   // none does), with a buy button labelled with its amount and a cancel button.
   void ShowBuyGoldIap(const std::string& _title, const std::string& _message,
@@ -56,22 +103,40 @@ class PopUpManager : public engine::Behaviour {
   void ShowBuyGemIap(const std::string& _title, const std::string& _message,
                      std::shared_ptr<ButtonAction> _action,
                      std::shared_ptr<ButtonAction> _actionCancel, int32_t missingValue);
+
+  // The challenge or daily-bonus box: its objective, its reward and the reward's icon.
+  void ShowChallengeMessage(const std::string& c_title, const std::string& c_message,
+                            PopUpButtons c_buttonsToShow, std::shared_ptr<ButtonAction> c_action,
+                            const std::string& c_objective, int32_t c_reward, int32_t c_rType);
+  void ShowBuyStarterPack();
+
+  // The review question, once per installation, and its second steps.
+  void ShowReview();
+  void ShowReviewYes();
+  void ShowReviewNo();
+
+  // The purchase wait: a message without buttons that turns into the failure
+  // message after 25 s of real time unless the purchase answers first.
+  void BuyProductPopup();
+  void ShowTimedMessage(float time, const std::string& _title, const std::string& _message);
+  engine::Routine TimedPopupRoutine(float duration);
+  void PurchasedSucessPopup();
+  void PurchasedFailedPopup(const std::string& errorCode);
+
+  // The buttons' handlers.
+  void Confirm();
+  void Dismiss();
+  void BuyGold();
+  void BuyGems();
+  void BuyStarterPack();
+
   // Closes the popup without sending anything.
   void Hide();
-
-  // What the popup shows, as its labels would read.
-  const std::string& shownTitle() const { return shownTitle_; }
-  const std::string& shownMessage() const { return shownMessage_; }
-  PopUpButtons shownButtons() const { return shownButtons_; }
-  // The amount label of the buy-gold or buy-gems button, "+ " and the pack's amount.
-  const std::string& shownPackLabel() const { return shownPackLabel_; }
 
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  std::string shownTitle_;
-  std::string shownMessage_;
-  PopUpButtons shownButtons_ = PopUpButtons::YES;
-  std::string shownPackLabel_;
+  // Hides unless the action replaces the popup's content itself, then sends it.
+  void Answer(const std::shared_ptr<ButtonAction>& answer);
 };

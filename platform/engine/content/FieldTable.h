@@ -99,12 +99,25 @@ concept NamesMembers = std::is_enum_v<E> && requires(E e) {
   { EnumMembers(e) } -> std::convertible_to<std::span<const base::EnumMember>>;
 };
 
+// A value that reads, writes and re-points itself, for a stored form that is
+// not simply its fields (such as a callback naming an object and a method):
+//   static void ReadContent(T& out, const Json& value, FieldReader& reader);
+//   static Json WriteContent(const T& value);
+//   static void RemapContent(T& value, const ReferenceMap& map);
 template <typename T>
-concept Record = DeclaresFields<T> && !std::is_base_of_v<Object, T>;
+concept ReadsItself = requires(T& out, const T& in, const Json& value, FieldReader& reader,
+                               const ReferenceMap& map) {
+  T::ReadContent(out, value, reader);
+  { T::WriteContent(in) } -> std::convertible_to<Json>;
+  T::RemapContent(out, map);
+};
+
+template <typename T>
+concept Record = DeclaresFields<T> && !std::is_base_of_v<Object, T> && !ReadsItself<T>;
 
 template <typename T>
 constexpr bool HoldsRefs() {
-  if constexpr (IsRef<T>::value) {
+  if constexpr (IsRef<T>::value || ReadsItself<T>) {
     return true;
   } else if constexpr (IsVector<T>::value) {
     return HoldsRefs<typename IsVector<T>::Element>();
@@ -386,6 +399,8 @@ void ReadField(T& out, const Json& value, FieldReader& reader) {
     }
   } else if constexpr (detail::IsRef<T>::value) {
     detail::ReadRef(out, value, reader);
+  } else if constexpr (detail::ReadsItself<T>) {
+    T::ReadContent(out, value, reader);
   } else if constexpr (detail::Record<T>) {
     detail::ReadRecord(&out, FieldTable::Of<T>(), value, reader);
   } else {
@@ -419,6 +434,8 @@ Json WriteField(const T& value) {
     auto* target = value.get();
     if (target == nullptr) return Json(nullptr);
     return Json{{"instanceID", target->GetInstanceID()}};
+  } else if constexpr (detail::ReadsItself<T>) {
+    return T::WriteContent(value);
   } else if constexpr (detail::Record<T>) {
     Json object = Json::object();
     for (const FieldTable::Field& field : FieldTable::Of<T>().fields()) {
@@ -436,6 +453,8 @@ void RemapField(T& value, const ReferenceMap& map) {
     value = map.Map(value);
   } else if constexpr (detail::IsVector<T>::value || detail::IsArray<T>::value) {
     for (auto& each : value) RemapField(each, map);
+  } else if constexpr (detail::ReadsItself<T>) {
+    T::RemapContent(value, map);
   } else if constexpr (detail::Record<T>) {
     for (const FieldTable::Field& field : FieldTable::Of<T>().fields()) {
       if (field.remap) field.remap(&value, map);

@@ -15,7 +15,14 @@ namespace {
 
 constexpr std::string_view kObjectKeys[] = {"name",       "tag",      "layer",       "active",
                                             "position",   "rotation", "eulerAngles", "scale",
-                                            "components", "children"};
+                                            "components", "children", "template"};
+
+// Registers an object and its subtree under their paths in the file.
+void AddPaths(std::unordered_map<std::string, std::vector<GameObject*>>& byPath, GameObject& go,
+              const std::string& path) {
+  byPath[path].push_back(&go);
+  for (const auto& child : go.children()) AddPaths(byPath, *child, path + "/" + child->name());
+}
 
 }  // namespace
 
@@ -53,7 +60,24 @@ GameObject& ObjectTreeBuilder::BuildObject(const Json& description, GameObject& 
     reader_.Fail(std::string("an object must be a JSON object, found ") +
                  detail::JsonKindName(description));
   }
-  std::string name = "GameObject";
+  // A placed template: a copy of it, under its own name unless the entry gives one.
+  GameObject* original = nullptr;
+  if (auto it = description.find("template"); it != description.end()) {
+    reader_.object = parentPath;
+    reader_.field = "template";
+    std::string templatePath;
+    ReadField(templatePath, *it, reader_);
+    original = Resources::Load(templatePath);
+    if (original == nullptr) reader_.Fail("no template \"" + templatePath + "\"");
+    for (const char* own : {"components", "children"}) {
+      if (description.contains(own)) {
+        reader_.field = own;
+        reader_.Fail("a placed template brings its own components and children");
+      }
+    }
+    reader_.field.clear();
+  }
+  std::string name = original != nullptr ? original->name() : "GameObject";
   if (auto it = description.find("name"); it != description.end()) {
     reader_.object = parentPath.empty() ? "(unnamed)" : parentPath + "/(unnamed)";
     reader_.field = "name";
@@ -70,8 +94,17 @@ GameObject& ObjectTreeBuilder::BuildObject(const Json& description, GameObject& 
   }
 
   Runtime& runtime = Runtime::Current();
-  GameObject& go = *runtime.CreateObject(name, &parent);
-  byPath_[path].push_back(&go);
+  GameObject* made = nullptr;
+  if (original != nullptr) {
+    // Under the builder's inactive parent no hook runs until the scene is in place.
+    made = Instantiate(*original, parent.transform());
+    made->set_name(name);
+    AddPaths(byPath_, *made, path);
+  } else {
+    made = runtime.CreateObject(name, &parent);
+    byPath_[path].push_back(made);
+  }
+  GameObject& go = *made;
   Transform& transform = *go.transform();
 
   auto field = [&](const char* key, auto& out) {

@@ -17,6 +17,9 @@ namespace engine {
 // An object is {"name", "tag", "layer", "active", "position", "rotation" |
 // "eulerAngles", "scale", "components": [...], "children": [...]}, every key
 // optional; a component is {"type": "ClassName", "enabled": bool, <field>: value...}.
+// An object {"template": "Prefabs/name", ...} places a copy of that template
+// under the template's own name (or the entry's "name"), with the entry's tag,
+// layer, active flag and pose; its objects are found by path like the file's own.
 class ObjectTreeBuilder {
  public:
   // Objects inside one another, counting the top one. The runtime walks a

@@ -76,6 +76,9 @@ class MessageHandler {
   MessageHandler(std::string_view name, R (C::*member)());
   template <typename C, typename R, typename P>
   MessageHandler(std::string_view name, R (C::*member)(P));
+  // A handler that reads the argument itself, for a message whose senders pass
+  // arguments of more than one type.
+  MessageHandler(std::string_view name, Invoker invoke) : name_(name), invoke_(std::move(invoke)) {}
 
   std::string_view name() const { return name_; }
   HandlerResult Invoke(Component& receiver, const MessageArg& arg) const {

@@ -22,6 +22,13 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
+std::vector<std::string> RootNamesOf() {
+  std::vector<std::string> names;
+  for (GameObject* go : SceneManager::GetActiveScene().GetRootGameObjects())
+    names.push_back(go->name());
+  return names;
+}
+
 class SceneFiles : public testing_support::TempContent, public testing_support::RuntimeFixture {
  protected:
   SceneFiles()
@@ -38,12 +45,7 @@ class SceneFiles : public testing_support::TempContent, public testing_support::
     ]})");
   }
 
-  static std::vector<std::string> RootNames() {
-    std::vector<std::string> names;
-    for (GameObject* go : SceneManager::GetActiveScene().GetRootGameObjects())
-      names.push_back(go->name());
-    return names;
-  }
+  static std::vector<std::string> RootNames() { return RootNamesOf(); }
 };
 
 TEST_F(SceneFiles, TheProjectGivesTheBuildOrder) {
@@ -90,6 +92,51 @@ TEST_F(SceneFiles, ABadFileLeavesTheSceneEmpty) {
   for (GameObject* go : runtime().objects()) {
     if (go != nullptr) ADD_FAILURE() << "left over: " << go->name();
   }
+}
+
+class PlacedTemplates : public testing_support::TempContent,
+                        public testing_support::RuntimeFixture {
+ protected:
+  PlacedTemplates()
+      : TempContent(R"({"tags": ["Untagged", "Player"], "scenes": ["placed", "bad"]})") {
+    Write("Resources/Prefabs/box.json", R"({"name": "box", "active": true,
+      "components": [{"type": "Launcher", "target": "box/lid"}],
+      "children": [{"name": "lid"}]})");
+    Write("scenes/placed.json", R"({"objects": [
+      {"template": "Prefabs/box", "position": [1, 2, 3]},
+      {"template": "Prefabs/box", "name": "spare", "active": false, "tag": "Player"},
+      {"name": "user", "components": [{"type": "Launcher", "target": "box/lid"}]}
+    ]})");
+    Write("scenes/bad.json", R"({"objects": [
+      {"template": "Prefabs/box", "children": []}, {"template": "Prefabs/none"}]})");
+    engine::Content::RegisterProjectScenes();
+    ClearLog();
+  }
+};
+
+TEST_F(PlacedTemplates, ACopyTakesTheTemplatesNameAndTheEntrysPose) {
+  runtime().LoadSceneNow("placed", LoadSceneMode::Single);
+  EXPECT_THAT(Errors(), IsEmpty());
+  const std::vector<GameObject*> roots = SceneManager::GetActiveScene().GetRootGameObjects();
+  ASSERT_EQ(roots.size(), 3u);
+  EXPECT_EQ(roots[0]->name(), "box");
+  EXPECT_EQ(roots[0]->transform()->position(), engine::Vector3(1, 2, 3));
+  EXPECT_EQ(roots[1]->name(), "spare");
+  EXPECT_FALSE(roots[1]->activeSelf());
+  EXPECT_TRUE(roots[1]->CompareTag("Player"));
+  // The copy's own handles point into the copy, and the file's objects find its parts.
+  GameObject* lid = GameObject::Find("box/lid");
+  EXPECT_EQ(roots[0]->GetComponent<Launcher>()->target.get(), lid);
+  EXPECT_EQ(roots[0]->GetComponent<Launcher>()->awakes, 1);
+  EXPECT_EQ(roots[1]->GetComponent<Launcher>()->awakes, 0);
+  EXPECT_EQ(roots[2]->GetComponent<Launcher>()->target.get(), lid);
+}
+
+TEST_F(PlacedTemplates, APlacedTemplateBringsItsOwnPartsAndMustExist) {
+  runtime().LoadSceneNow("bad", LoadSceneMode::Single);
+  EXPECT_THAT(Errors(),
+              ElementsAre(HasSubstr("a placed template brings its own components and children")));
+  EXPECT_THAT(RootNamesOf(), IsEmpty());
 }
 
 class MisListedScenes : public testing_support::TempContent,

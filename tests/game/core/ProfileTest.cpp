@@ -19,8 +19,9 @@
 #include "game/ui/popup/PopUpManager.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
+#include "platform/widgets/Localization.h"
 #include "tests/game/services/ServiceFakes.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/UIFixture.h"
 
 namespace game_test {
 namespace {
@@ -34,7 +35,7 @@ using Material = ItemForgeCost::UPGRADE_MATERIAL;
 using Buttons = PopUpManager::PopUpButtons;
 using Increments = std::vector<RecordingEvents::Increment>;
 
-// What a popup shows, as the player would read it.
+// A popup as a test expects it: its set, and the keys of its texts.
 struct Shown {
   Buttons buttons;
   std::string title;
@@ -44,11 +45,11 @@ struct Shown {
 
 // A wallet in a scene with the popup and the counters it reports to; the
 // current daily challenge collects gold.
-class WalletTest : public testing_support::RuntimeFixture {
+class WalletTest : public testing_support::UIFixture {
  protected:
   WalletTest() {
     PlayEvents::SetClient(&events_);
-    GameObject::Create("PopUp")->AddComponent<PopUpManager>();
+    Place("Prefabs/PopUp");
     GameObject::Create("Achievements")->AddComponent<AchievementsManager>()->Initialize();
     GameObject::Create("ChallengeManager")->AddComponent<ChallengeManager>();
     ChallengeManager::type = ChallengeManager::ChallengeType::GoldCollected;
@@ -75,26 +76,35 @@ class WalletTest : public testing_support::RuntimeFixture {
     return AchievementsManager::instance->GetKeyValue(key);
   }
 
-  static std::optional<Shown> Popup() {
-    PopUpManager* popup = PopUpManager::instance.get();
-    if (popup == nullptr || !popup->inScreen) return std::nullopt;
-    return Shown{popup->shownButtons(), popup->shownTitle(), popup->shownMessage(),
-                 popup->shownPackLabel()};
-  }
-
   const Increments& Events() const { return events_.increments; }
 
  private:
   RecordingEvents events_;
 };
 
-void ExpectShown(const std::optional<Shown>& actual, const std::optional<Shown>& expected) {
+// What the player reads on the popup: the texts of the keys and the widgets of the set.
+void ExpectShown(const std::optional<UIPlayer::PopupView>& actual,
+                 const std::optional<Shown>& expected) {
   ASSERT_EQ(actual.has_value(), expected.has_value()) << "a popup was (not) shown";
   if (!expected) return;
-  EXPECT_EQ(actual->buttons, expected->buttons);
-  EXPECT_EQ(actual->title, expected->title);
-  EXPECT_EQ(actual->message, expected->message);
-  EXPECT_EQ(actual->packLabel, expected->packLabel);
+  std::vector<std::string> visible;
+  switch (expected->buttons) {
+    case Buttons::YES:
+      visible = {"confirmationButtonCenter"};
+      break;
+    case Buttons::BUYGOLD:
+      visible = {"cancelButton", "buyGoldButton"};
+      break;
+    case Buttons::BUYGEMS:
+      visible = {"cancelButton", "buyGemsButton"};
+      break;
+    default:
+      FAIL() << "no expectation for this set";
+  }
+  EXPECT_EQ(actual->visible, visible);
+  EXPECT_EQ(actual->title, Localization::Get(expected->title));
+  EXPECT_EQ(actual->message, Localization::Get(expected->message));
+  EXPECT_EQ(actual->amount, expected->packLabel);
 }
 
 // --- Loading -----------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "platform/widgets/UILabel.h"
 #include "tests/game/core/hub/HubFixture.h"
 #include "tests/game/services/ServiceFakes.h"
+#include "tests/support/UIFixture.h"
 
 namespace hub_test {
 namespace {
@@ -206,10 +207,11 @@ TEST_F(GlobalsScoreTest, PacksPayTheirGoldAndOfferPointsPayNothing) {
   EXPECT_EQ(Profile::gold(), 5250);
   hub().PurchasedItemPack(7);
   EXPECT_EQ(Errors(), Entries{"PurchasedItemPack: no gold pack 7"});
-  engine::GameObject::Create("PopUp")->AddComponent<PopUpManager>();
+  testing_support::UIFixture::Place("Prefabs/PopUp");
   hub().FreeGoldReceived(300);
   EXPECT_EQ(Profile::gold(), 5250);
-  EXPECT_EQ(PopUpManager::instance->shownMessage(), Constants::OFFERWALL_RECEIVEDPOINTS + "300");
+  ASSERT_TRUE(UIPlayer::Popup().has_value());
+  EXPECT_EQ(UIPlayer::Popup()->message, Constants::OFFERWALL_RECEIVEDPOINTS + "300");
   hub().AddFreeGold(50);
   EXPECT_EQ(Profile::gold(), 5250);
   EXPECT_EQ(Logged().back(), "Free GOLD");

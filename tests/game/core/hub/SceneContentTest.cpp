@@ -10,7 +10,10 @@
 #include "game/combat/hero/Pickup.h"
 #include "game/core/boot/MultiplayerServiceTest.h"
 #include "game/core/hub/Globals.h"
+#include "game/dungeon/flow/DroppableMover.h"
 #include "game/dungeon/worlds/DungeonManager.h"
+#include "game/ui/controls/BackButtonHandler.h"
+#include "game/ui/popup/PopUpManager.h"
 #include "platform/engine/content/Project.h"
 #include "platform/engine/content/Resources.h"
 #include "platform/engine/core/Runtime.h"
@@ -104,6 +107,22 @@ TEST_F(SceneContentTest, TheTitleAndMultiplayerScenesCarryTheirMarks) {
   EXPECT_NE(engine::FindObjectOfType<MultiplayerServiceTest>(), nullptr);
 }
 
+TEST_F(SceneContentTest, BothPlayedScenesPlaceThePopupAndTheBackKey) {
+  for (const char* scene : {"menu_new", "dungeon 1"}) {
+    SCOPED_TRACE(scene);
+    Load(scene);
+    // Active at load, so it registered itself and then hid.
+    PopUpManager* popup = PopUpManager::instance.get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->gameObject()->name(), "PopUp");
+    EXPECT_EQ(popup->gameObject()->scene().name(), scene);
+    EXPECT_FALSE(popup->inScreen);
+    EXPECT_NE(popup->title.get(), nullptr);
+    EXPECT_EQ(popup->confirmationButtonCenter->target.get(), popup->gameObject());
+    EXPECT_NE(engine::FindObjectOfType<BackButtonHandler>(), nullptr);
+  }
+}
+
 TEST_F(SceneContentTest, EveryTemplateTheGameLoadsIsInstalled) {
   for (const std::string& path :
        {Globals::PREFAB_ARROW, Globals::PREFAB_CHEST, Globals::PREFAB_CHEST_BOSS}) {
@@ -113,6 +132,8 @@ TEST_F(SceneContentTest, EveryTemplateTheGameLoadsIsInstalled) {
     const engine::GameObject& c = *engine::Resources::Load(chest);
     EXPECT_NE(c.GetComponent<Pickup>(), nullptr);
     EXPECT_NE(c.GetComponent<engine::Rigidbody>(), nullptr);
+    ASSERT_NE(c.GetComponent<DroppableMover>(), nullptr);
+    EXPECT_FALSE(c.GetComponent<DroppableMover>()->enabled());
   }
   engine::GameObject* dungeon = engine::GameObject::Create("Dungeon");
   auto* manager = dungeon->AddComponent<DungeonManager>();

@@ -8,6 +8,7 @@
 #include "platform/services/ads/LocalAdService.h"
 #include "platform/widgets/Localization.h"
 #include "tests/support/RuntimeFixture.h"
+#include "tests/support/UIFixture.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ using Outcome = services::LocalAdService::VideoOutcome;
 class AdsManagerTest : public testing_support::RuntimeFixture {
  protected:
   AdsManagerTest() {
-    popup = engine::GameObject::Create("PopUp")->AddComponent<PopUpManager>();
+    testing_support::UIFixture::Place("Prefabs/PopUp");
+    popup = PopUpManager::instance.get();
     AdsManager::SetupAdNetwork();
   }
 
@@ -63,13 +65,15 @@ TEST_F(AdsManagerTest, NoVideoOrAFailedShowTellsThePlayerAndPaysNothing) {
 
   ads().set_outcome(Outcome::NoFill);
   AdsManager::DisplayRewardVideo(nullptr, "revive");
-  EXPECT_EQ(popup->shownMessage(), Localization::Get("STR_MAT_VIDEO_NOT_AVAILABLE"));
+  EXPECT_EQ(UIPlayer::Popup().value_or(UIPlayer::PopupView{}).message,
+            Localization::Get("STR_MAT_VIDEO_NOT_AVAILABLE"));
   EXPECT_TRUE(static_cast<bool>(AdsManager::onRewardedWatched));
   popup->Hide();
   ads().set_outcome(Outcome::ShowFails);
   AdsManager::DisplayRewardVideo(nullptr, "revive");
   StepFrames(1);
-  EXPECT_EQ(popup->shownMessage(), Localization::Get("STR_MAT_VIDEO_NOT_AVAILABLE"));
+  EXPECT_EQ(UIPlayer::Popup().value_or(UIPlayer::PopupView{}).message,
+            Localization::Get("STR_MAT_VIDEO_NOT_AVAILABLE"));
   EXPECT_EQ(rewards, 0);
 }
 
