@@ -6,6 +6,7 @@
 #include "game/core/Profile.h"
 #include "game/core/items/ItemForgeCost.h"
 #include "game/core/items/StoreItem.h"
+#include "game/ui/controls/ChildWidgets.h"
 #include "platform/base/Format.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/media/Camera.h"
@@ -21,23 +22,12 @@
 
 namespace {
 
+using ChildWidgets::Child;
+using ChildWidgets::ChildComponent;
 using engine::PlayerPrefs;
 using engine::Vector3;
 
 const engine::Color kPressedGrey(0.5f, 0.5f, 0.5f, 1.0f);
-
-template <typename T>
-T* ChildComponent(engine::GameObject* root, std::string_view path) {
-  if (root == nullptr) return nullptr;
-  engine::Transform* child = root->transform()->Find(path);
-  return child == nullptr ? nullptr : child->gameObject()->GetComponent<T>();
-}
-
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-  if (root == nullptr) return nullptr;
-  engine::Transform* child = root->transform()->Find(path);
-  return child == nullptr ? nullptr : child->gameObject();
-}
 
 void SetSpriteName(engine::GameObject* holder, const std::string& sprite) {
   if (holder == nullptr) return;

@@ -6,6 +6,7 @@
 #include "game/core/Profile.h"
 #include "game/core/items/IconDictionary.h"
 #include "game/core/items/ItemUpgrade.h"
+#include "game/ui/controls/ChildWidgets.h"
 #include "platform/base/Enum.h"
 #include "platform/base/Format.h"
 #include "platform/engine/content/ComponentRegistry.h"
@@ -22,22 +23,11 @@ ENGINE_REGISTER_COMPONENT(ItemForge);
 
 namespace {
 
+using ChildWidgets::ChildComponent;
+using ChildWidgets::SetActive;
+using ChildWidgets::SetText;
+
 using Type = StoreItem::ItemType;
-
-template <typename T>
-T* ChildComponent(engine::GameObject* root, std::string_view path) {
-  if (root == nullptr) return nullptr;
-  engine::Transform* child = root->transform()->Find(path);
-  return child == nullptr ? nullptr : child->gameObject()->GetComponent<T>();
-}
-
-void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
-  if (UILabel* found = label.get()) found->set_text(text);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* found = object.get()) found->SetActive(active);
-}
 
 void ShowSprite(const engine::Ref<UISprite>& sprite, const std::string* name) {
   UISprite* found = sprite.get();

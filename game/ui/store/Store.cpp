@@ -7,6 +7,7 @@
 #include "game/core/items/ItemUpgrade.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/shop/IAP.h"
+#include "game/ui/controls/ChildWidgets.h"
 #include "game/ui/screens/FreeChestUI.h"
 #include "game/ui/store/StoreScroll.h"
 #include "game/ui/tutorial/TutorialController.h"
@@ -30,15 +31,12 @@ namespace {
 
 using Brumel::Game::GameTimer;
 using Brumel::Game::GameTimerManager;
+using ChildWidgets::SetActive;
 using engine::PlayerPrefs;
 
 constexpr const char* kFreeChest = "freeChest";
 constexpr const char* kMatchChest = "matchChest";
 constexpr bool kFreeChests = Constants::FREE_CHEST_SPAN > 0;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (engine::GameObject* found = object.get()) found->SetActive(active);
-}
 
 void DebugLog(const std::string& text, const engine::Object* context) {
   if (Brumel::DebugU::enabled()) engine::Debug::Log(text, context);

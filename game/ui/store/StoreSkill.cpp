@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/ui/controls/ChildWidgets.h"
 #include "game/ui/controls/UIButtonState.h"
 #include "game/ui/tutorial/TutorialController.h"
 #include "platform/base/Format.h"
@@ -17,18 +18,10 @@ ENGINE_REGISTER_COMPONENT(StoreSkill);
 
 namespace {
 
+using ChildWidgets::ChildComponent;
+using ChildWidgets::SetText;
+
 using Type = ItemUpgrade::UpgradeType;
-
-template <typename T>
-T* ChildComponent(engine::GameObject* root, std::string_view path) {
-  if (root == nullptr) return nullptr;
-  engine::Transform* child = root->transform()->Find(path);
-  return child == nullptr ? nullptr : child->gameObject()->GetComponent<T>();
-}
-
-void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
-  if (UILabel* found = label.get()) found->set_text(text);
-}
 
 void SetAlpha(const engine::Ref<UISprite>& sprite, float alpha) {
   if (UISprite* found = sprite.get()) found->set_alpha(alpha);
