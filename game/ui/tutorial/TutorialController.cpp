@@ -10,7 +10,7 @@ namespace {
 
 const engine::StaticsRegistration kReset{"TutorialController", [] {
                                            TutorialController::instance = nullptr;
-                                           TutorialController::tutorialOn = false;
+                                           TutorialController::tutorialOn = true;
                                          }};
 
 }  // namespace

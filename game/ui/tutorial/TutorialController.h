@@ -15,8 +15,8 @@ class TutorialController : public engine::Behaviour {
   static void DeclareMessages(engine::MessageTable& table);
 
   static inline engine::Ref<TutorialController> instance;
-  // True while the first-game tutorial runs.
-  static inline bool tutorialOn = false;
+  // True from launch until the saved tutorial progress reaches its end.
+  static inline bool tutorialOn = true;
 
   // Takes back the tutorial's free weapon and armour and puts the defaults on.
   virtual void UnequipTutorialItems();

@@ -104,6 +104,7 @@ class StoreTest : public testing_support::RuntimeFixture {
 
 TEST_F(StoreTest, BeforeALevelNextLeadsToTheSkillsThenTheOfferWhoseEndStartsTheLevel) {
   PlayerPrefs::SetInt(Constants::FIRST_GAME_KEY, 1);
+  TutorialController::tutorialOn = false;
   Store* store = MakeStore();
   StepFrames(1);
   store->ShowItemStore(false);
@@ -144,7 +145,8 @@ TEST_F(StoreTest, OpenedOverARunningLevelNextResumesItWithoutTheSkills) {
 }
 
 TEST_F(StoreTest, AFirstGameOpensOnTheSkillsAndItsNextStartsTheLevel) {
-  TutorialController::tutorialOn = true;
+  // The tutorial is on from launch.
+  EXPECT_TRUE(TutorialController::tutorialOn);
   Store* store = MakeStore();
   StepFrames(1);
   EXPECT_EQ(store->currentState, State::SkillShop);
