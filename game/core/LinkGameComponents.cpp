@@ -1,13 +1,29 @@
 #include "game/core/LinkGameComponents.h"
+
 #include "game/combat/enemies/Arrow.h"
 #include "game/combat/enemies/EnemySpawnPoint.h"
+#include "game/combat/enemies/EnemyWeaponCollision.h"
 #include "game/combat/enemies/enemy01.h"
+#include "game/combat/hero/Armor.h"
+#include "game/combat/hero/AttachCamera.h"
+#include "game/combat/hero/CameraRelativeControl.h"
+#include "game/combat/hero/CameraRelativeControlMP.h"
+#include "game/combat/hero/CameraShake.h"
+#include "game/combat/hero/CheckPlayerBehind.h"
 #include "game/combat/hero/ItemBuffs.h"
+#include "game/combat/hero/MovementScript.h"
 #include "game/combat/hero/Pickup.h"
 #include "game/combat/hero/PlayerController.h"
+#include "game/combat/hero/PlayerControllerMP.h"
 #include "game/combat/hero/SmoothFollow.h"
+#include "game/combat/hero/SmoothFollowMP.h"
+#include "game/combat/hero/SmoothFollowold.h"
 #include "game/combat/hero/TextOverlay.h"
+#include "game/combat/hero/Weapon.h"
+#include "game/combat/hero/WeaponMP.h"
 #include "game/combat/skills/Skill.h"
+#include "game/combat/skills/SkillController.h"
+#include "game/combat/stats/StatController.h"
 #include "game/core/Profile.h"
 #include "game/core/boot/InitPlugins.h"
 #include "game/core/boot/MultiplayerServiceTest.h"
@@ -85,6 +101,11 @@ void LinkGameComponents() {
                          Pickup, TextOverlay, enemy01, EnemySpawnPoint, Arrow, SurvivalManager,
                          TournamentManager, Store, StatUpgrade, ItemForge, ItemSlots,
                          TutorialController, EndLevelScreen>();
+  // The hero's.
+  engine::LinkComponents<StatController, PlayerControllerMP, CameraRelativeControl,
+                         CameraRelativeControlMP, MovementScript, Weapon, WeaponMP, Armor,
+                         SkillController, SmoothFollowMP, SmoothFollowold, AttachCamera,
+                         CameraShake, CheckPlayerBehind, EnemyWeaponCollision>();
   // What the boot scene carries.
   engine::LinkComponents<InitPlugins, AchievementsManager, ChallengeManager,
                          Brumel::Game::GameTimerManager, IAP, Flurry, TournamentServiceManager,

@@ -4,7 +4,7 @@
 #include "platform/engine/core/Message.h"
 #include "platform/engine/media/AudioClip.h"
 
-struct DamageInfo;
+class DamageInfo;
 struct LaunchPoint;
 
 // An enemy projectile of the hub's pool. Only what the hub calls is here; the

@@ -8,6 +8,9 @@ ENGINE_REGISTER_COMPONENT(enemy01);
 
 void enemy01::DeclareFields(engine::FieldTable& fields) {
   fields.Add("isBoss", &enemy01::isBoss);
+  fields.Add("life", &enemy01::life);
+  fields.Add("preAttackTime", &enemy01::preAttackTime);
+  fields.Add("halfAttackTime", &enemy01::halfAttackTime);
 }
 
 void enemy01::DeclareMessages(engine::MessageTable& table) {
@@ -17,6 +20,7 @@ void enemy01::DeclareMessages(engine::MessageTable& table) {
       {"EnemyReuse", &enemy01::EnemyReuse},
       {"PlayerWayPoint", &enemy01::PlayerWayPoint},
       {"SetBoss", &enemy01::SetBoss},
+      {"Hit", &enemy01::Hit},
   });
 }
 
@@ -36,4 +40,11 @@ void enemy01::PlayerWayPoint(engine::Transform* point) {
 
 void enemy01::SetBoss(bool boss) {
   isBoss = boss;
+}
+
+void enemy01::Hit(DamageInfo damageInfo) {
+  if (state == STATE::DYING || state == STATE::DEAD) return;
+  hits.push_back(damageInfo);
+  life -= damageInfo.damage;
+  if (!(life > 0.0f)) state = STATE::DYING;
 }

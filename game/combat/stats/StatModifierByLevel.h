@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "game/combat/stats/StatModifier.h"
@@ -9,12 +10,19 @@
 #include "platform/engine/content/FieldTable.h"
 
 // A buff whose amount depends on the level of the item or skill that carries it:
-// one amount per level index.
+// one amount per level index. Item buffs pass the item's level (0 to 5, six
+// amounts), skills their level minus 1 (0 to 4, five amounts).
 class StatModifierByLevel {
  public:
+  static constexpr size_t kConstructedLevels = 5;
+
   StatType StatName = StatType::Hp;
   StatModifierType ModifierType = StatModifierType::Additive;
   std::vector<float> Amount;
+
+  StatModifierByLevel() = default;
+  // Keeps the first five of `amounts` (missing ones are 0).
+  StatModifierByLevel(StatType stat, StatModifierType kind, const std::vector<float>& amounts);
 
   static void DeclareFields(engine::FieldTable& fields) {
     fields.Add("StatName", &StatModifierByLevel::StatName);
@@ -22,14 +30,14 @@ class StatModifierByLevel {
     fields.Add("Amount", &StatModifierByLevel::Amount);
   }
 
-  // The modifier at entry `level` of the amounts; a level without an entry throws
-  // std::out_of_range.
-  StatModifier TransformToStatModifier(int32_t level, float duration) const {
-    StatModifier modifier;
-    modifier.StatName = StatName;
-    modifier.ModifierType = ModifierType;
-    modifier.Amount = Amount.at(static_cast<size_t>(level));
-    modifier.Duration = duration;
-    return modifier;
+  bool HasLevel(int32_t level) const {
+    return level >= 0 && static_cast<size_t>(level) < Amount.size();
   }
+
+  // A new modifier with the amount at index `level`. A level without an amount
+  // throws std::out_of_range; callers check `HasLevel` first.
+  std::shared_ptr<StatModifier> TransformToStatModifier(int32_t level, float duration) const;
+
+  // Logs an error, as a clone of this authoring record is not expected.
+  StatModifierByLevel Clone() const;
 };

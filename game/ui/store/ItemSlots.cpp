@@ -97,7 +97,8 @@ void ItemSlots::Update() {
   for (size_t i = 0; i < kSlots; ++i) {
     const StoreItem* item = equippedItems[i].get();
     if (!itemInUse[i] || item == nullptr || !Timed(*item)) continue;
-    if (item->consumableModifier.Duration <= 0.0f) {
+    const StatModifier* given = activeModifiers_[i].get();
+    if (given == nullptr || given->Duration <= 0.0f) {
       itemInUse[i] = false;
       UpdateSlotShow();
     }
@@ -285,13 +286,15 @@ void ItemSlots::ActivateModifier(int32_t slot) {
   if (item->type == Type::Accessory) {
     const size_t level = static_cast<size_t>(std::max(item->itemLevel, 0));
     if (level < item->accessoryModifier.Amount.size()) {
-      item->consumableModifier = item->accessoryModifier.TransformToStatModifier(
+      item->consumableModifier = *item->accessoryModifier.TransformToStatModifier(
           item->itemLevel, item->consumableDuration);
     }
   } else {
     item->consumableModifier.Duration = item->consumableDuration;
   }
-  if (StatController* stats = playerStatCtrl.get()) stats->AddModifier(item->consumableModifier);
+  auto given = std::make_shared<StatModifier>(item->consumableModifier);
+  activeModifiers_[static_cast<size_t>(slot)] = given;
+  if (StatController* stats = playerStatCtrl.get()) stats->AddModifier(given);
   ActivateEffect(slot);
 }
 
@@ -318,7 +321,11 @@ void ItemSlots::RemoveModifier(int32_t slot) {
   StoreItem* item = At(slot);
   if (item == nullptr) return;
   FindHero();
-  if (StatController* stats = playerStatCtrl.get()) stats->RemoveModifier(item->consumableModifier);
+  std::shared_ptr<StatModifier>& given = activeModifiers_[static_cast<size_t>(slot)];
+  if (StatController* stats = playerStatCtrl.get(); stats != nullptr && given) {
+    stats->RemoveModifier(*given);
+  }
+  given.reset();
   RemoveEffect(slot, 0.0f);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "game/combat/stats/StatController.h"
 #include "platform/engine/content/FieldTable.h"
@@ -86,4 +87,7 @@ class ItemSlots : public engine::Behaviour {
   bool ModeKeepsSlots() const;
   void FindHero();
   void EndWork(size_t slot);
+
+  // The modifier each slot gave the hero; its Duration counts down there.
+  std::array<std::shared_ptr<StatModifier>, kSlots> activeModifiers_{};
 };

@@ -196,7 +196,7 @@ void StatUpgrade::DrawStatUpButtons() {
 }
 
 void StatUpgrade::DrawStatUpLabels() {
-  const StatController* stats = statController.get();
+  StatController* stats = statController.get();
   for (size_t row = 0; row < kRows && row < baseBuffs.size(); ++row) {
     UILabel* label = statUpLabels[row].get();
     if (label == nullptr) continue;

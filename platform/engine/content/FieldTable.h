@@ -28,6 +28,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/engine/media/Material.h"
 #include "platform/engine/media/Texture.h"
 
 namespace engine {
@@ -220,6 +221,8 @@ Json WriteFields(const Object& target, const TypeInfo& type);
 
 namespace detail {
 
+// A material field names its resource path (Resources::LoadMaterial); null is none.
+std::shared_ptr<Material> ReadMaterial(const Json& value, FieldReader& reader);
 void ReadFloats(float* out, size_t count, const Json& value, FieldReader& reader);
 Json WriteFloats(const float* values, size_t count);
 // The object a reference names: a path within the file, or a template by path.
@@ -397,6 +400,8 @@ void ReadField(T& out, const Json& value, FieldReader& reader) {
     } else {
       reader.Fail(std::string("expected a texture's name, found ") + detail::JsonKindName(value));
     }
+  } else if constexpr (std::is_same_v<T, std::shared_ptr<Material>>) {
+    out = detail::ReadMaterial(value, reader);
   } else if constexpr (detail::IsRef<T>::value) {
     detail::ReadRef(out, value, reader);
   } else if constexpr (detail::ReadsItself<T>) {
@@ -429,6 +434,8 @@ Json WriteField(const T& value) {
     return list;
   } else if constexpr (std::is_same_v<T, std::shared_ptr<Texture>>) {
     return value ? Json(value->name) : Json(nullptr);
+  } else if constexpr (std::is_same_v<T, std::shared_ptr<Material>>) {
+    return value == nullptr ? Json(nullptr) : Json(value->name());
   } else if constexpr (detail::IsRef<T>::value) {
     // A handle has no text form of its own; it is written as the object's id.
     auto* target = value.get();

@@ -10,6 +10,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Runtime.h"
 #include "platform/engine/core/Statics.h"
+#include "platform/engine/media/Renderer.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ struct TemplateStore {
   std::unordered_map<std::string, Ref<GameObject>> loaded;
   std::unordered_set<std::string> missing;  // absent or malformed: asked once
   std::unordered_set<std::string> loading;  // a template that refers back to itself
+  std::unordered_map<std::string, std::shared_ptr<Material>> materials;
 
   GameObject& Holder() {
     if (GameObject* go = holder.get()) return *go;
@@ -147,5 +149,53 @@ std::vector<DataAsset*> Resources::LoadAllAssets(std::string_view folder) {
   }
   return found;
 }
+
+std::shared_ptr<Material> Resources::LoadMaterial(std::string_view path) {
+  const std::string key(path);
+  if (!ContentFile::IsSafePath(key)) {
+    Debug::LogError("Resources.LoadMaterial: \"" + key +
+                    "\" is not a path inside the resources folder");
+    return nullptr;
+  }
+  TemplateStore& store = Runtime::Current().Service<TemplateStore>();
+  if (auto it = store.materials.find(key); it != store.materials.end()) return it->second;
+  const std::string file = "Resources/" + key + ".json";
+  std::shared_ptr<Material> made;
+  try {
+    std::optional<Json> document = ContentFile::Read(file);
+    if (!document) throw ContentError("\"" + file + "\": no such material");
+    FieldReader reader;
+    reader.file = file;
+    reader.object = key;
+    if (!document->is_object()) reader.Fail("a material must be a JSON object");
+    Renderer::MaterialFields fields;
+    detail::ReadRecord(&fields, FieldTable::Of<Renderer::MaterialFields>(), *document, reader);
+    made = std::make_shared<Material>(key);
+    made->set_color(fields.color);
+    if (!fields.mainTexture.empty()) {
+      made->set_mainTexture(std::make_shared<Texture>(Texture{fields.mainTexture, 0, 0}));
+    }
+    made->set_mainTextureOffset(fields.mainTextureOffset);
+    made->set_mainTextureScale(fields.mainTextureScale);
+  } catch (const ContentError& error) {
+    Debug::LogError(error.what());
+  }
+  store.materials[key] = made;
+  return made;
+}
+
+namespace detail {
+
+std::shared_ptr<Material> ReadMaterial(const Json& value, FieldReader& reader) {
+  if (value.is_null()) return nullptr;
+  if (!value.is_string()) {
+    reader.Fail(std::string("expected a material's resource path, found ") + JsonKindName(value));
+  }
+  std::shared_ptr<Material> material = Resources::LoadMaterial(value.get<std::string>());
+  if (material == nullptr) reader.Fail("no material \"" + value.get<std::string>() + "\"");
+  return material;
+}
+
+}  // namespace detail
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/content/DataAsset.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/media/Material.h"
 
 namespace engine {
 
@@ -31,6 +33,12 @@ class Resources {
     return found;
   }
   static std::vector<DataAsset*> LoadAllAssets(std::string_view folder);
+
+  // The material "Resources/<path>.json" ({"color": [r, g, b, a], "mainTexture":
+  // name, "mainTextureOffset": [x, y], "mainTextureScale": [x, y]}, each optional),
+  // named by its path. One shared material per path and runtime, so a change to it
+  // shows on every renderer given it. None, with an error, when there is no such file.
+  static std::shared_ptr<Material> LoadMaterial(std::string_view path);
 };
 
 }  // namespace engine

@@ -67,6 +67,13 @@ void GameObject::SendMessageUpwards(std::string_view name, SendMessageOptions op
   Send(name, MessageArg(), options, Reach::Ancestors);
 }
 
+bool GameObject::destroyPending() const {
+  for (const GameObject* go = this; go != nullptr; go = go->parent_) {
+    if (go->destroyDue_) return true;
+  }
+  return false;
+}
+
 GameObject* GameObject::Find(std::string_view name) {
   const size_t slash = name.find('/');
   GameObject* found = nullptr;

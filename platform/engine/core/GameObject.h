@@ -44,6 +44,9 @@ class GameObject final : public Object {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
+  // True once a destroy without delay is queued for this object or a parent:
+  // look-ups by name, tag and type pass over it until it is gone.
+  bool destroyPending() const;
   void SetActive(bool active);
 
   template <typename T, typename... Args>
@@ -162,6 +165,8 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool destroying_ = false;
   bool destroyQueued_ = false;
+  // A destroy without delay is queued: look-ups no longer see it or its children.
+  bool destroyDue_ = false;
   GameObject* parent_ = nullptr;
   SceneData* scene_ = nullptr;  // for root objects
   size_t listIndex_ = 0;

@@ -346,8 +346,12 @@ void Runtime::SetParent(GameObject& child, GameObject* parent, int siblingIndex)
 void Runtime::Destroy(Object* object, float delay) {
   if (object == nullptr) return;
   if (auto* go = ObjectCast<GameObject>(object)) {
-    if (go->destroyQueued_ && delay <= 0.0f) return;
+    if (go->destroyQueued_ && delay <= 0.0f) {
+      go->destroyDue_ = true;
+      return;
+    }
     go->destroyQueued_ = true;
+    if (delay <= 0.0f) go->destroyDue_ = true;
   }
   pendingDestroys_.push_back({Ref<Object>(object), time_.time + std::max(0.0f, delay)});
 }

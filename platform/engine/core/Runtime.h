@@ -120,7 +120,7 @@ class Runtime {
   void ForEachActiveObject(Visit&& visit) const {
     for (size_t i = 0; i < objects_.size(); ++i) {
       GameObject* go = objects_[i];
-      if (go != nullptr && go->activeInHierarchy() && !visit(*go)) return;
+      if (go != nullptr && go->activeInHierarchy() && !go->destroyPending() && !visit(*go)) return;
     }
   }
 

@@ -160,6 +160,23 @@ TEST_F(Lifecycle, InstantiatingAnInactiveTemplateRunsNoHooks) {
   EXPECT_THAT(Journal(), IsEmpty());
 }
 
+TEST_F(Lifecycle, LookupsPassOverObjectsWhoseDestroyIsQueued) {
+  GameObject* first = GameObject::Create("Hero");
+  first->set_tag("Player");
+  GameObject* second = GameObject::Create("Hero");
+  second->set_tag("Player");
+  auto* probe = second->AddComponent<Probe>();
+  GameObject* later = GameObject::Create("late");
+  engine::Object::Destroy(later, 5.0f);
+  engine::Object::Destroy(first);
+  EXPECT_EQ(GameObject::Find("Hero"), second);
+  EXPECT_EQ(GameObject::FindWithTag("Player"), second);
+  EXPECT_THAT(GameObject::FindGameObjectsWithTag("Player"), ElementsAre(second));
+  EXPECT_EQ(engine::FindObjectOfType<Probe>(), probe);
+  // A destroy with a delay leaves the object found until it is due.
+  EXPECT_EQ(GameObject::Find("late"), later);
+}
+
 TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
   GameObject* go = GameObject::Create("doomed");
   go->AddComponent<Probe>();
@@ -172,8 +189,10 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
   Journal().clear();
 
   engine::Object::Destroy(go);
+  // It still answers through its handle, but look-ups pass over it and its children.
   EXPECT_TRUE(handle);
-  EXPECT_EQ(GameObject::Find("doomed"), go);
+  EXPECT_EQ(GameObject::Find("doomed"), nullptr);
+  EXPECT_EQ(GameObject::Find("child"), nullptr);
   StepShortFrames(1);
   EXPECT_FALSE(handle);
   EXPECT_FALSE(childHandle);

@@ -41,6 +41,10 @@ class ItemSlotsTest : public testing_support::RuntimeFixture {
     GameObject* hero = GameObject::Create("Hero");
     hero->set_tag("Player");
     stats_ = hero->AddComponent<StatController>();
+    StatController::StatEntry hp;
+    hp.StartingValue = hp.CurrentValue = hp.StartingMaxValue = hp.CurrentMaxValue = 100.0f;
+    stats_->Stats = {hp};
+    stats_->ValidateAllStats();
     slots_ = GameObject::Create("ItemSlots")->AddComponent<ItemSlots>();
   }
 
@@ -122,7 +126,7 @@ TEST_F(ItemSlotsTest, EmptyingASlotInUseEndsItsWorkAndAnItemAtWorkDoesNotMove) {
   Play();
   slots_->UseConsumable(0);
   ASSERT_TRUE(slots_->itemInUse[0]);
-  ASSERT_EQ(stats_->modifierCount(), 1u);
+  ASSERT_EQ(stats_->modifiers.size(), 1u);
 
   slots_->EquipConsumable(scroll, 2);
   EXPECT_THAT(Held(), ::testing::ElementsAre("S", "", ""));
@@ -130,10 +134,10 @@ TEST_F(ItemSlotsTest, EmptyingASlotInUseEndsItsWorkAndAnItemAtWorkDoesNotMove) {
 
   slots_->UnequipConsumable(0);
   EXPECT_FALSE(slots_->itemInUse[0]);
-  EXPECT_EQ(stats_->modifierCount(), 0u);
+  EXPECT_EQ(stats_->modifiers.size(), 0u);
   // A level start afterwards finds nothing left to end.
   slots_->NewGameStarted();
-  EXPECT_EQ(stats_->modifierCount(), 0u);
+  EXPECT_EQ(stats_->modifiers.size(), 0u);
   // Using an empty slot does nothing.
   slots_->UseConsumable(0);
   EXPECT_EQ(scroll->consumableCurrentQt, 2);

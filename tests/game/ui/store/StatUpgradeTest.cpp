@@ -45,6 +45,16 @@ StatModifier Buff(StatType stat, StatModifierType kind, float amount) {
   return buff;
 }
 
+StatController::StatEntry Entry(StatType stat, float value, float max) {
+  StatController::StatEntry entry;
+  entry.Name = stat;
+  entry.StartingValue = value;
+  entry.CurrentValue = value;
+  entry.StartingMaxValue = max;
+  entry.CurrentMaxValue = max;
+  return entry;
+}
+
 class StatUpgradeTest : public testing_support::RuntimeFixture {
  protected:
   StatUpgradeTest() {
@@ -53,11 +63,10 @@ class StatUpgradeTest : public testing_support::RuntimeFixture {
     GameObject* hero = GameObject::Create("Hero");
     hero->set_tag("Player");
     stats_ = hero->AddComponent<StatController>();
-    stats_->Stats[StatType::Hp] = {100.0f, 100.0f};
-    stats_->Stats[StatType::Damage] = {10.0f, 50.0f};
-    stats_->Stats[StatType::Armor] = {2.0f, 20.0f};
-    stats_->Stats[StatType::Mana] = {30.0f, 30.0f};
-    stats_->Stats[StatType::SkillPower] = {1.0f, 9.0f};
+    stats_->Stats = {Entry(StatType::Hp, 100.0f, 100.0f), Entry(StatType::Damage, 10.0f, 50.0f),
+                     Entry(StatType::Armor, 2.0f, 20.0f), Entry(StatType::Mana, 30.0f, 30.0f),
+                     Entry(StatType::SkillPower, 1.0f, 9.0f)};
+    stats_->ValidateAllStats();
   }
 
   GameObject* Child(GameObject* parent, const std::string& name) {
