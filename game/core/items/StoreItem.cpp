@@ -1,4 +1,5 @@
 #include "game/core/items/StoreItem.h"
+#include "game/ui/store/StoreSkill.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,67 +7,16 @@
 
 #include "game/core/GrelkUtils.h"
 #include "game/core/Profile.h"
-#include "game/core/items/ItemInfo.h"
+#include "game/core/items/IconDictionary.h"
 #include "game/services/events/PlayEvents.h"
-#include "game/services/progress/AchievementsManager.h"
 #include "game/services/shop/IAP.h"
 #include "game/ui/tutorial/TutorialController.h"
 #include "platform/engine/content/ComponentRegistry.h"
-#include "platform/engine/content/FieldTable.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Require.h"
 #include "platform/engine/core/Statics.h"
-#include "platform/engine/math/Random.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
-#include "utility/DebugU.h"
-
-ENGINE_REGISTER_COMPONENT(StoreItem);
-
-void StoreItem::DeclareFields(engine::FieldTable& fields) {
-  fields.Add("itemObject", &StoreItem::itemObject);
-  fields.Add("itemID", &StoreItem::itemID);
-  fields.Add("type", &StoreItem::type);
-  fields.Add("itemIndex", &StoreItem::itemIndex);
-  fields.Add("currentState", &StoreItem::currentState);
-  fields.Add("itemLevel", &StoreItem::itemLevel);
-  fields.Add("itemCost", &StoreItem::itemCost);
-  fields.Add("upgradeCost", &StoreItem::upgradeCost);
-  fields.Add("useForgeUpgrade", &StoreItem::useForgeUpgrade);
-  fields.Add("forgeUpgradeCost", &StoreItem::forgeUpgradeCost);
-  fields.Add("itemForgeCost", &StoreItem::itemForgeCost);
-  fields.Add("starsToUnlock", &StoreItem::starsToUnlock);
-  fields.Add("statsToShow", &StoreItem::statsToShow);
-  fields.Add("playerTarget", &StoreItem::playerTarget);
-  fields.Add("globalsTarget", &StoreItem::globalsTarget);
-  fields.Add("m_lockedSprite", &StoreItem::m_lockedSprite);
-  fields.Add("m_unlockedSprite", &StoreItem::m_unlockedSprite);
-  fields.Add("m_ownedSprite", &StoreItem::m_ownedSprite);
-  fields.Add("m_equipedSprite", &StoreItem::m_equipedSprite);
-  fields.Add("skill", &StoreItem::skill);
-  fields.Add("playerSkillCtrl", &StoreItem::playerSkillCtrl);
-  fields.Add("panelSkills", &StoreItem::panelSkills);
-  fields.Add("storeSkill", &StoreItem::storeSkill);
-  fields.Add("itemSlots", &StoreItem::itemSlots);
-  fields.Add("consumableCurrentQt", &StoreItem::consumableCurrentQt);
-  fields.Add("consumableQtMax", &StoreItem::consumableQtMax);
-  fields.Add("consumableWholeLevel", &StoreItem::consumableWholeLevel);
-  fields.Add("consumableDuration", &StoreItem::consumableDuration);
-  fields.Add("consumableEffect", &StoreItem::consumableEffect);
-  fields.Add("consumableEffectOffsetY", &StoreItem::consumableEffectOffsetY);
-  fields.Add("consumableIsPotion", &StoreItem::consumableIsPotion);
-  fields.Add("forgeStoneType", &StoreItem::forgeStoneType);
-  fields.Add("forgeStoneAmount", &StoreItem::forgeStoneAmount);
-  fields.Add("goldAmount", &StoreItem::goldAmount);
-  fields.Add("gemAmount", &StoreItem::gemAmount);
-  fields.Add("productID", &StoreItem::productID);
-  fields.Add("itemIAPIndex", &StoreItem::itemIAPIndex);
-  fields.Add("analytics", &StoreItem::analytics);
-  fields.Add("statArmor", &StoreItem::statArmor);
-  fields.Add("statHP", &StoreItem::statHP);
-  fields.Add("statMana", &StoreItem::statMana);
-  fields.Add("statAttack", &StoreItem::statAttack);
-  fields.Add("statSkillPower", &StoreItem::statSkillPower);
-}
+#include "platform/widgets/Localization.h"
 
 namespace {
 
@@ -107,13 +57,6 @@ StoreItem::State SavedState(const StoreItem& item) {
   return fallback;
 }
 
-// Quantities stop at the largest int instead of overflowing.
-int32_t SaturatingAdd(int32_t a, int32_t b) {
-  const int64_t sum = static_cast<int64_t>(a) + b;
-  return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
 }  // namespace
 
 StoreItem* StoreItem::GetItem(const std::string& id) {
@@ -129,6 +72,8 @@ void StoreItem::SetItemLevel(int32_t level) {
   }
   PlayerPrefs::SetInt(itemLevelKey(), level);
   PlayerPrefs::Save();
+  DrawItemLevelStars();
+  UpdateCardInfo();
 }
 
 int32_t StoreItem::GetItemIndex(const std::string& name) const {
@@ -136,13 +81,158 @@ int32_t StoreItem::GetItemIndex(const std::string& name) const {
   return GrelkUtils::GetItemIndex(name);
 }
 
+ENGINE_REGISTER_COMPONENT(StoreItem);
+
+void StoreItem::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("itemObject", &StoreItem::itemObject);
+  fields.Add("itemID", &StoreItem::itemID);
+  fields.Add("type", &StoreItem::type);
+  fields.Add("itemIndex", &StoreItem::itemIndex);
+  fields.Add("currentState", &StoreItem::currentState);
+  fields.Add("itemLevel", &StoreItem::itemLevel);
+  fields.Add("itemCost", &StoreItem::itemCost);
+  fields.Add("upgradeCost", &StoreItem::upgradeCost);
+  fields.Add("useForgeUpgrade", &StoreItem::useForgeUpgrade);
+  fields.Add("forgeUpgradeCost", &StoreItem::forgeUpgradeCost);
+  fields.Add("itemForgeCost", &StoreItem::itemForgeCost);
+  fields.Add("starsToUnlock", &StoreItem::starsToUnlock);
+  fields.Add("statsToShow", &StoreItem::statsToShow);
+  fields.Add("itemImageTarget", &StoreItem::itemImageTarget);
+  fields.Add("itemNameTarget", &StoreItem::itemNameTarget);
+  fields.Add("itemDescTarget", &StoreItem::itemDescTarget);
+  fields.Add("playerTarget", &StoreItem::playerTarget);
+  fields.Add("globalsTarget", &StoreItem::globalsTarget);
+  fields.Add("coinSprite", &StoreItem::coinSprite);
+  fields.Add("panelLocked", &StoreItem::panelLocked);
+  fields.Add("lockedOverlayLabel", &StoreItem::lockedOverlayLabel);
+  fields.Add("buttonLocked", &StoreItem::buttonLocked);
+  fields.Add("buttonUnlocked", &StoreItem::buttonUnlocked);
+  fields.Add("buttonOwned", &StoreItem::buttonOwned);
+  fields.Add("buttonEquipped", &StoreItem::buttonEquipped);
+  fields.Add("m_lockedSprite", &StoreItem::m_lockedSprite);
+  fields.Add("m_unlockedSprite", &StoreItem::m_unlockedSprite);
+  fields.Add("m_ownedSprite", &StoreItem::m_ownedSprite);
+  fields.Add("m_equipedSprite", &StoreItem::m_equipedSprite);
+  fields.Add("skill", &StoreItem::skill);
+  fields.Add("playerSkillCtrl", &StoreItem::playerSkillCtrl);
+  fields.Add("panelSkills", &StoreItem::panelSkills);
+  fields.Add("storeSkill", &StoreItem::storeSkill);
+  fields.Add("buttonBuySkill", &StoreItem::buttonBuySkill);
+  fields.Add("buttonUpgradeSkill", &StoreItem::buttonUpgradeSkill);
+  fields.Add("selectedGlowSprite", &StoreItem::selectedGlowSprite);
+  fields.Add("equippedGlowSprite", &StoreItem::equippedGlowSprite);
+  fields.Add("lockedOverlaySprites", &StoreItem::lockedOverlaySprites);
+  fields.Add("itemSlots", &StoreItem::itemSlots);
+  fields.Add("consumableCurrentQt", &StoreItem::consumableCurrentQt);
+  fields.Add("consumableQtMax", &StoreItem::consumableQtMax);
+  fields.Add("consumableWholeLevel", &StoreItem::consumableWholeLevel);
+  fields.Add("consumableDuration", &StoreItem::consumableDuration);
+  fields.Add("consumableModifier", &StoreItem::consumableModifier);
+  fields.Add("accessoryModifier", &StoreItem::accessoryModifier);
+  fields.Add("consumableQtLabel", &StoreItem::consumableQtLabel);
+  fields.Add("consumableEffect", &StoreItem::consumableEffect);
+  fields.Add("consumableEffectOffsetY", &StoreItem::consumableEffectOffsetY);
+  fields.Add("consumableAudioEffect", &StoreItem::consumableAudioEffect);
+  fields.Add("consumableIsPotion", &StoreItem::consumableIsPotion);
+  fields.Add("forgeStoneType", &StoreItem::forgeStoneType);
+  fields.Add("forgeStoneAmount", &StoreItem::forgeStoneAmount);
+  fields.Add("goldAmount", &StoreItem::goldAmount);
+  fields.Add("gemAmount", &StoreItem::gemAmount);
+  fields.Add("productID", &StoreItem::productID);
+  fields.Add("itemIAPIndex", &StoreItem::itemIAPIndex);
+  fields.Add("analytics", &StoreItem::analytics);
+  fields.Add("parentCard", &StoreItem::parentCard);
+  fields.Add("iconPosition01", &StoreItem::iconPosition01);
+  fields.Add("iconPosition02", &StoreItem::iconPosition02);
+  fields.Add("iconPosition03", &StoreItem::iconPosition03);
+  fields.Add("iconPosition04", &StoreItem::iconPosition04);
+  fields.Add("labelPosition01", &StoreItem::labelPosition01);
+  fields.Add("labelPosition02", &StoreItem::labelPosition02);
+  fields.Add("labelPosition03", &StoreItem::labelPosition03);
+  fields.Add("labelPosition04", &StoreItem::labelPosition04);
+  fields.Add("iconSize", &StoreItem::iconSize);
+  fields.Add("statArmor", &StoreItem::statArmor);
+  fields.Add("statHP", &StoreItem::statHP);
+  fields.Add("statMana", &StoreItem::statMana);
+  fields.Add("statAttack", &StoreItem::statAttack);
+  fields.Add("statSkillPower", &StoreItem::statSkillPower);
+  fields.Add("iconArmor", &StoreItem::iconArmor);
+  fields.Add("iconHp", &StoreItem::iconHp);
+  fields.Add("iconDamage", &StoreItem::iconDamage);
+  fields.Add("iconMana", &StoreItem::iconMana);
+  fields.Add("iconSkills", &StoreItem::iconSkills);
+  fields.Add("label01", &StoreItem::label01);
+  fields.Add("label02", &StoreItem::label02);
+  fields.Add("label03", &StoreItem::label03);
+  fields.Add("label04", &StoreItem::label04);
+  fields.Add("buttonLabel", &StoreItem::buttonLabel);
+  fields.Add("starGridGO", &StoreItem::starGridGO);
+  fields.Add("starsGrid", &StoreItem::starsGrid);
+}
+
+void StoreItem::DeclareMessages(engine::MessageTable& table) {
+  table.Add({{"UpdateQtLabels", &StoreItem::UpdateQtLabels}});
+}
+
+void StoreItem::Awake() {
+  if (type == ItemType::Gold || type == ItemType::Gem) CheckPrice();
+}
+
+int32_t StoreItem::SavedLevel() const {
+  const int32_t level = PlayerPrefs::GetInt(itemLevelKey(), 1);
+  return level < 2 ? 1 : level;
+}
+
+ItemBuffs* StoreItem::Buffs() const {
+  engine::GameObject* item = itemObject.get();
+  return item == nullptr ? nullptr : item->GetComponent<ItemBuffs>();
+}
+
+void StoreItem::FillStatsToUpgrade() {
+  auto add = [this](const ItemUpgrade::StatTable& table, StatType stat) {
+    auto found = table.find(stat);
+    if (found != table.end()) statsToUpgrade.push_back(found->second);
+  };
+  if (type == ItemType::Skill) {
+    const Skill* owner = skill.get();
+    if (owner == nullptr) return;
+    for (ItemUpgrade::UpgradeType changing :
+         {ItemUpgrade::UpgradeType::SkillDamage, ItemUpgrade::UpgradeType::SkillManaCost,
+          ItemUpgrade::UpgradeType::SkillDuration}) {
+      if (ItemUpgrade::StatAmountChanges(changing, *owner)) statsToUpgrade.push_back(changing);
+    }
+    for (const StatModifierByLevel& buff : owner->casterBuffs) {
+      if (buff.ModifierType == StatModifierType::Instant && buff.StatName == StatType::Hp &&
+          owner->skillID == "SKILL_VAMPIRISM") {
+        statsToUpgrade.push_back(ItemUpgrade::UpgradeType::VampirismHP);
+      } else {
+        add(ItemUpgrade::casterBuffsDct, buff.StatName);
+      }
+    }
+    for (const StatModifierByLevel& buff : owner->enemyBuffs) {
+      add(ItemUpgrade::enemyBuffsDct, buff.StatName);
+    }
+  } else if (const ItemBuffs* itemBuffs = Buffs()) {
+    for (const StatModifierByLevel& buff : itemBuffs->buffsByLevel) {
+      add(ItemUpgrade::statBuffsDct, buff.StatName);
+    }
+  }
+}
+
 void StoreItem::Start() {
   playerTarget = engine::GameObject::FindWithTag("Player");
   globalsTarget = engine::GameObject::Find("_Main Camera");
+  SetupNewSpriteMethod();
+  // The buffs an equip below adds are those of the saved level; Init reads the
+  // same level and leaves them as they are.
+  if (IsGear()) itemLevel = SavedLevel();
 
   switch (type) {
     case ItemType::Weapon:
-      if (itemIndex == 0) {
+    case ItemType::Armor:
+      FillStatsToUpgrade();
+      FillStarGrid();
+      if (type == ItemType::Weapon && itemIndex == 0) {
         if (Constants::tutorialItemEquiped) {
           engine::Require(TutorialController::instance.get(), "TutorialController.instance")
               ->UnequipTutorialItems();
@@ -151,12 +241,29 @@ void StoreItem::Start() {
         if (!currentWeaponEquipped) EquipItem(-1, false);
       }
       break;
-    case ItemType::Skill:
+    case ItemType::Skill: {
       if (engine::GameObject* hero = playerTarget.get()) {
         playerSkillCtrl = hero->GetComponent<SkillController>();
       }
       panelSkills = engine::GameObject::Find("01PanelSkills");
       if (panelSkills) storeSkill = panelSkills->GetComponent<StoreSkill>();
+      if (StoreSkill* store = storeSkill.get()) {
+        buttonBuySkill = store->buttonBuySkill;
+        if (engine::GameObject* buy = buttonBuySkill.get()) {
+          buttonLabel = buy->GetComponentInChildren<UILabel>(true);
+        }
+      }
+      auto child = [this](std::string_view path) -> engine::GameObject* {
+        engine::GameObject* panel = panelSkills.get();
+        engine::Transform* found = panel == nullptr ? nullptr : panel->transform()->Find(path);
+        return found == nullptr ? nullptr : found->gameObject();
+      };
+      if (!coinSprite) coinSprite = child("_skill_details/Button_buy_skill/sprite_coin");
+      buttonEquipped = child("_skill_details/Button_buy_skill/Background_equipped");
+      buttonLocked = child("_skill_details/Button_buy_skill/Background_locked");
+      buttonOwned = child("_skill_details/Button_buy_skill/Background_owned");
+      buttonUnlocked = child("_skill_details/Button_buy_skill/Background_unlocked");
+      FillStarGrid();
       useForgeUpgrade = false;
       if (!itemObject) {
         engine::Debug::LogError(
@@ -164,30 +271,49 @@ void StoreItem::Start() {
       } else {
         skill = itemObject->GetComponent<Skill>();
         if (skill) itemID = skill->skillID;
+        if (UISprite* picture = itemImageTarget.get()) picture->set_spriteName(itemID);
+        if (panelSkills) itemUpgrade = panelSkills->GetComponent<ItemUpgrade>();
+        FillStatsToUpgrade();
       }
       break;
+    }
     case ItemType::Accessory:
+    case ItemType::Consumable: {
       itemSlots = FindItemSlots();
+      auto icon = IconDictionary::consumableID_IconsDct.find(itemID);
+      if (UISprite* picture = itemImageTarget.get();
+          picture != nullptr && icon != IconDictionary::consumableID_IconsDct.end()) {
+        picture->set_spriteName(icon->second);
+      }
+      if (type == ItemType::Accessory) {
+        auto found = ItemUpgrade::statBuffsDct.find(accessoryModifier.StatName);
+        if (found != ItemUpgrade::statBuffsDct.end()) statsToUpgrade.push_back(found->second);
+        FillStarGrid();
+      } else {
+        currentState = State::Owned;
+      }
       break;
-    case ItemType::Consumable:
-      itemSlots = FindItemSlots();
-      currentState = State::Owned;
-      break;
+    }
     case ItemType::Gold:
+    case ItemType::Gem: {
+      const bool gold = type == ItemType::Gold;
       if (Constants::IAP_VERSION == Constants::IAP_VERSIONS::REGULAR && IAP::instance) {
-        productID = IAP::instance->m_productsGoldRegular.at(static_cast<size_t>(itemIAPIndex));
+        const auto& products =
+            gold ? IAP::instance->m_productsGoldRegular : IAP::instance->m_productsGemRegular;
+        productID = products.at(static_cast<size_t>(itemIAPIndex));
       }
-      gemAmount = 0;
-      goldAmount = Constants::IAP_GOLD_PACK_VALUE.at(static_cast<size_t>(itemIAPIndex));
-      break;
-    case ItemType::Gem:
-      if (Constants::IAP_VERSION == Constants::IAP_VERSIONS::REGULAR && IAP::instance) {
-        productID = IAP::instance->m_productsGemRegular.at(static_cast<size_t>(itemIAPIndex));
+      if (itemCost.cost <= 0) {
+        if (engine::GameObject* coin = coinSprite.get()) coin->SetActive(false);
       }
-      goldAmount = 0;
-      gemAmount = Constants::IAP_GEM_PACK_VALUE.at(static_cast<size_t>(itemIAPIndex));
+      if (!priceSet) {
+        if (UILabel* label = buttonLabel.get()) label->set_text(Localization::Get("STR_IAP_BUY"));
+      }
+      const size_t pack = static_cast<size_t>(itemIAPIndex);
+      goldAmount = gold ? Constants::IAP_GOLD_PACK_VALUE.at(pack) : 0;
+      gemAmount = gold ? 0 : Constants::IAP_GEM_PACK_VALUE.at(pack);
       break;
-    default:
+    }
+    case ItemType::ForgeStone:
       break;
   }
 
@@ -215,8 +341,7 @@ void StoreItem::Init() {
     PlayerPrefs::Save();
   }
 
-  const int32_t level = PlayerPrefs::GetInt(itemLevelKey(), 1);
-  SetItemLevel(level < 2 ? 1 : level);
+  SetItemLevel(SavedLevel());
 
   if (currentState == State::Equipped) {
     if (type == ItemType::Accessory || type == ItemType::Consumable) {
@@ -233,239 +358,12 @@ void StoreItem::Init() {
     }
   }
 
+  DrawCard();
+  if (type == ItemType::Skill) CheckSkillScale();
+
   if (type != ItemType::Skill && type != ItemType::Gold && type != ItemType::Gem) {
     m_itemsDict[itemID] = this;
   }
-}
-
-void StoreItem::BuyItem() {
-  // A locked card sells nothing, whatever its kind.
-  if (currentState == State::Locked) return;
-  if (type == ItemType::Skill &&
-      (currentState == State::Owned || currentState == State::Equipped)) {
-    const SkillController* controller = playerSkillCtrl.get();
-    if (controller != nullptr && controller->currentState == SkillController::SKILL_STATE::IDLE) {
-      SkillStore().ShowEquipSkillPanel();
-    }
-    return;
-  }
-  if (type == ItemType::Accessory) {
-    if (currentState == State::Equipped) {
-      if (itemLevel >= Constants::MAX_ITEM_LEVEL) {
-        Slots().SelectConsumable(this);
-      } else if (useForgeUpgrade) {
-        engine::GameObject* self = gameObject();
-        engine::Require(globalsTarget.get(), "globalsTarget")->SendMessage("ShowForge", self);
-      } else {
-        UpgradeItem();
-      }
-      return;
-    }
-    if (currentState == State::Owned) {
-      Slots().SelectConsumable(this);
-      return;
-    }
-  } else if (type == ItemType::Consumable) {
-    if (currentState == State::Owned) {
-      Slots().SelectConsumable(this);
-      return;
-    }
-    if (consumableCurrentQt >= consumableQtMax) return;
-  } else if (currentState == State::Owned) {
-    EquipItem(-1, false);
-    return;
-  } else if (currentState == State::Equipped) {
-    if (IsGear() && itemLevel < Constants::MAX_ITEM_LEVEL) {
-      if (useForgeUpgrade) {
-        engine::GameObject* self = gameObject();
-        engine::Require(globalsTarget.get(), "globalsTarget")->SendMessage("ShowForge", self);
-      } else {
-        UpgradeItem();
-      }
-    }
-    return;
-  }
-
-  if (!Profile::Charge(itemCost)) {
-    if (type == ItemType::Weapon || type == ItemType::Skill || type == ItemType::Armor ||
-        type == ItemType::Accessory || type == ItemType::Consumable) {
-      ReportItemEvent(PlayEvents::EVENT_PURCHASEFAIL);
-    }
-    return;
-  }
-
-  switch (type) {
-    case ItemType::Consumable:
-      consumableCurrentQt = SaturatingAdd(PlayerPrefs::GetInt(itemQtKey(), 0), 1);
-      PlayerPrefs::SetInt(itemQtKey(), consumableCurrentQt);
-      engine::Require(globalsTarget.get(), "globalsTarget")->SendMessage("ShowItemSlots", true);
-      Slots().AutoEquipConsumable(this, false);
-      ReportItemEvent(PlayEvents::EVENT_BOUGHT);
-      break;
-    case ItemType::Gold:
-      Profile::AddGold(goldAmount, true);
-      break;
-    case ItemType::Gem:
-      Profile::AddGem(gemAmount, true);
-      break;
-    case ItemType::ForgeStone:
-      Profile::AddMaterial(forgeStoneType, forgeStoneAmount);
-      Profile::SaveMaterial();
-      break;
-    case ItemType::Weapon:
-    case ItemType::Armor:
-    case ItemType::Accessory:
-    case ItemType::Skill:
-      currentState = State::Owned;
-      SaveState();
-      SetItemLevel(0);
-      if (type == ItemType::Accessory) Slots().AutoEquipConsumable(this, false);
-      if (type == ItemType::Skill) {
-        SetItemLevel(1);
-        SkillStore().AutoEquipSkill(itemObject.get());
-        engine::Require(AchievementsManager::instance.get(), "AchievementsManager.instance")
-            ->AddToKey("UpgradeSkillCount", 1, true, true);
-      }
-      ReportItemEvent(PlayEvents::EVENT_BOUGHT);
-      break;
-  }
-
-  PlayerPrefs::Save();
-  SendToGlobals("UpdateGoldUI");
-}
-
-void StoreItem::EquipItem() {
-  EquipItem(-1, false);
-}
-
-void StoreItem::EquipItemTutorial(int32_t slot) {
-  EquipItem(slot, true);
-}
-
-void StoreItem::EquipItem(int32_t slot, bool tutorial) {
-  if (type == ItemType::Accessory || type == ItemType::Consumable) {
-    PlayerPrefs::SetString(itemID, "Equipped");
-    PlayerPrefs::SetInt(itemSlotKey(), slot);
-    Slots().UpdateSlotShow();
-    if (type == ItemType::Accessory) ReportItemEvent(PlayEvents::EVENT_USE);
-  } else if (IsGear() &&
-             (currentState == State::Owned || currentState == State::Equipped || tutorial)) {
-    engine::GameObject* hero = engine::Require(playerTarget.get(), "playerTarget");
-    if (type == ItemType::Armor) {
-      if (StoreItem* previous = currentArmorEquipped.get()) previous->UnEquipItem(false);
-      PlayerPrefs::SetString(itemID, "Equipped");
-      currentArmorEquipped = this;
-      hero->SendMessage("ChangeArmor", itemIndex);
-    } else {
-      engine::Require(itemObject.get(), "itemObject")->SetActive(true);
-      if (StoreItem* previous = currentWeaponEquipped.get()) previous->UnEquipItem(false);
-      PlayerPrefs::SetString(itemID, "Equipped");
-      currentWeaponEquipped = this;
-      ItemInfo info;
-      info.itemIndex = itemIndex;
-      hero->SendMessage("ChangeWeapon", info);
-    }
-    engine::Require(itemObject.get(), "itemObject")->SetActive(true);
-    SendStatMods("ActivateStatMods", itemLevel);
-  } else if (type == ItemType::Skill && !tutorial &&
-             (currentState == State::Owned || currentState == State::Equipped)) {
-    PlayerPrefs::SetString(itemID, "Equipped");
-    PlayerPrefs::SetInt(itemSlotKey(), slot);
-  } else if (type == ItemType::Skill && tutorial) {
-    SetItemLevel(1);
-    SkillStore().AutoEquipSkill(itemObject.get());
-  }
-  currentState = State::Equipped;
-  PlayerPrefs::Save();
-}
-
-void StoreItem::UnEquipItem(bool tutorial) {
-  currentState = tutorial ? State::Available : State::Owned;
-  SaveState();
-  if (IsGear()) {
-    if (type == ItemType::Armor) {
-      currentArmorEquipped = nullptr;
-    } else {
-      currentWeaponEquipped = nullptr;
-    }
-    SendStatMods("DeactivateStatMods", itemLevel);
-  } else if (type == ItemType::Skill) {
-    PlayerPrefs::DeleteKey(itemSlotKey());
-    if (tutorial) SetItemLevel(1);
-  }
-  PlayerPrefs::Save();
-}
-
-UPGRADE_RETURN StoreItem::UpgradeItem() {
-  // A negative level has no upgrade price to index.
-  if (currentState == State::Available || currentState == State::Locked ||
-      itemLevel >= Constants::MAX_ITEM_LEVEL || itemLevel < 0) {
-    return UPGRADE_RETURN::UNAVAIABLE;
-  }
-  ItemCost& entry = upgradeCost[static_cast<size_t>(itemLevel)];
-  const bool paid = useForgeUpgrade ? Profile::Charge(itemForgeCost) : Profile::Charge(entry);
-  if (!paid) return UPGRADE_RETURN::FAILED_BY_CHARGE;
-
-  if (useForgeUpgrade) {
-    entry.currency = itemForgeCost.currency;
-    entry.cost = itemForgeCost.currencyCost;
-  }
-  SendToGlobals("UpdateGoldUI");
-
-  const float chance = useForgeUpgrade ? itemForgeCost.successChance : 100.0f;
-  if (!(chance >= engine::Random::Range(0.0f, 100.0f))) {
-    ReportItemEvent(PlayEvents::EVENT_UPGRADE);
-    return UPGRADE_RETURN::FAILED_BY_RANDOM;
-  }
-
-  const int32_t oldLevel = itemLevel;
-  SetItemLevel(itemLevel + 1);
-  if (type == ItemType::Skill) {
-    SkillStore().ShowUpgradeSkillPanel();
-    engine::Require(AchievementsManager::instance.get(), "AchievementsManager.instance")
-        ->AddToKey("UpgradeSkillCount", 1, true, true);
-  } else if (type == ItemType::Accessory) {
-    ItemSlots& slots = Slots();
-    const int32_t slot = slots.FindEquippedSlot(this);
-    if (slot >= 0) {
-      slots.RemoveModifier(slot);
-      slots.ActivateModifier(slot);
-    }
-  } else if (IsGear()) {
-    SendStatMods("DeactivateStatMods", oldLevel);
-    SendStatMods("ActivateStatMods", itemLevel);
-  }
-  ReportItemEvent(PlayEvents::EVENT_UPGRADE);
-  return UPGRADE_RETURN::SUCCESS;
-}
-
-void StoreItem::BuyIAPItem() {
-  if (productID.empty()) return;
-  IAP* shop = IAP::instance.get();
-  if (shop == nullptr) return;
-  // A card arms only gold and gems: anything an earlier offer armed goes first.
-  shop->ResetProducts();
-  shop->goldAmount = goldAmount;
-  shop->gemAmount = gemAmount;
-  if (Brumel::DebugU::enabled()) engine::Debug::Log(productID + " PURCHASE", this);
-  if (Constants::IAP_VERSION != Constants::IAP_VERSIONS::NONE) {
-    const size_t pack = static_cast<size_t>(itemIAPIndex);
-    if (type == ItemType::Gem) {
-      shop->BuyProduct(shop->m_productsGemRegular.at(pack));
-    } else if (type == ItemType::Gold) {
-      shop->BuyProduct(shop->m_productsGoldRegular.at(pack));
-    }
-  }
-  if (Flurry* holder = analytics.get()) {
-    holder->AddData(Constants::EVENTLOG_IAP_CLICK, productID);
-    holder->SendData(Constants::EVENTLOG_PURCHASE);
-  }
-}
-
-void StoreItem::AddQuantity(int32_t qt) {
-  if (type != ItemType::Consumable) return;
-  consumableCurrentQt = std::min(SaturatingAdd(consumableCurrentQt, qt), consumableQtMax);
-  PlayerPrefs::SetInt(itemQtKey(), consumableCurrentQt);
 }
 
 ItemSlots& StoreItem::Slots() const {
@@ -493,5 +391,3 @@ void StoreItem::SendStatMods(std::string_view message, int32_t level) const {
     item->SendMessage(message, level, engine::SendMessageOptions::DontRequireReceiver);
   }
 }
-
-void StoreItem::UpdateQtLabels() {}

@@ -1,5 +1,6 @@
 #include "game/ui/tutorial/TutorialController.h"
 
+#include "game/core/Constants.h"
 #include "platform/engine/content/ComponentRegistry.h"
 #include "platform/engine/core/Statics.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 const engine::StaticsRegistration kReset{"TutorialController", [] {
                                            TutorialController::instance = nullptr;
-                                           TutorialController::tutorialOn = false;
+                                           TutorialController::tutorialOn = true;
                                          }};
 
 }  // namespace
@@ -20,9 +21,15 @@ void TutorialController::DeclareMessages(engine::MessageTable& table) {
 
 void TutorialController::UnequipTutorialItems() {}
 
+void TutorialController::UnequipTutorialSkills() {
+  Constants::tutorialSkillEquiped = false;
+}
+
 void TutorialController::ShowTutorial(int32_t step) {
   (void)step;
 }
+
+void TutorialController::ShowTutorialChest() {}
 
 void TutorialController::Awake() {
   instance = this;

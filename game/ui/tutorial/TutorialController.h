@@ -15,14 +15,18 @@ class TutorialController : public engine::Behaviour {
   static void DeclareMessages(engine::MessageTable& table);
 
   static inline engine::Ref<TutorialController> instance;
-  // True while the first-game tutorial runs.
-  static inline bool tutorialOn = false;
+  // True from launch until the saved tutorial progress reaches its end.
+  static inline bool tutorialOn = true;
 
   // Takes back the tutorial's free weapon and armour and puts the defaults on.
   virtual void UnequipTutorialItems();
+  // Takes back the skills the tutorial lent.
+  virtual void UnequipTutorialSkills();
 
   // Shows a step of the tutorial when it is due.
   virtual void ShowTutorial(int32_t step);
+  // The one-time free-chest step.
+  virtual void ShowTutorialChest();
 
   void Awake() override;
 };

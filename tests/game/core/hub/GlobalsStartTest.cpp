@@ -63,7 +63,8 @@ class GlobalsStartTest : public HubFixture, public ::testing::WithParamInterface
 TEST_P(GlobalsStartTest, SendsItsMessagesAndSetsItsPanels) {
   const StartCase& c = GetParam();
   Start(c);
-  EXPECT_EQ(TakeEntries(), c.atStart);
+  // The slot row hides itself through the hub when it starts.
+  EXPECT_EQ(TakeEntries(), Join(c.atStart, {"ItemSlots: ShowSlots 0"}));
   EXPECT_EQ(Object("UI Root (2D)/01PanelWorlds").activeSelf(), c.worldMap);
   EXPECT_EQ(engine::Time::timeScale(), c.timeScale);
   EXPECT_EQ(Object("UI Root (2D)/PauseMenu/Grid/MainMenuButton").activeSelf(), c.mainMenuButton);

@@ -87,6 +87,9 @@ class RecordingSlots : public ItemSlots {
   void SelectConsumable(StoreItem* item) override { Heard().push_back("Select " + item->itemID); }
   void UpdateSlotShow() override { Heard().push_back("UpdateSlotShow"); }
   int32_t FindEquippedSlot(StoreItem*) override { return 1; }
+  // The stand-in row neither hides itself nor redraws on its own.
+  void Start() override {}
+  void Update() override {}
   void RemoveModifier(int32_t slot) override {
     Heard().push_back("Remove " + std::to_string(slot));
   }
@@ -464,8 +467,10 @@ TEST_F(StoreItemTest, ConsumablesStopAtTheirMaximum) {
   potion->BuyItem();
   potion->BuyItem();
   EXPECT_EQ(Profile::gold(), 800);
-  EXPECT_THAT(Heard(), ElementsAre("ShowItemSlots true", "AutoEquip POTION", "UpdateGoldUI",
-                                   "ShowItemSlots true", "AutoEquip POTION", "UpdateGoldUI"));
+  // The quantity's redraw redraws the slot bar too.
+  EXPECT_THAT(Heard(), ElementsAre("ShowItemSlots true", "AutoEquip POTION", "UpdateSlotShow",
+                                   "UpdateGoldUI", "ShowItemSlots true", "AutoEquip POTION",
+                                   "UpdateSlotShow", "UpdateGoldUI"));
   EXPECT_EQ(PlayerPrefs::GetInt("POTION_QT"), 2);
   EXPECT_EQ(potion->consumableCurrentQt, 2);
 
@@ -531,7 +536,7 @@ TEST_F(StoreItemTest, ABoughtSkillIsSlottedAtLevelOneAndLaterOpensTheEquipPanelW
   EXPECT_EQ(PlayerPrefs::GetString("SKILL_FIRE"), "Owned");
   EXPECT_EQ(PlayerPrefs::GetInt("SKILL_FIRE_LEVEL"), 1);
   EXPECT_EQ(AchievementsManager::instance->GetKeyValue("UpgradeSkillCount"), before + 1);
-  EXPECT_THAT(Heard(), ElementsAre("AutoEquipSkill unset_object", "UpdateGoldUI"));
+  EXPECT_THAT(Heard(), ElementsAre("AutoEquipSkill unset_button", "UpdateGoldUI"));
 
   Heard().clear();
   controller_->currentState = SkillController::SKILL_STATE::RUNNING;
@@ -557,6 +562,14 @@ TEST_F(StoreItemTest, TheStarterWeaponTakesBackTheTutorialItemsAndEquipsItselfWh
   EXPECT_EQ(StoreItem::currentWeaponEquipped.get(), starter);
   EXPECT_EQ(starter->currentState, State::Equipped);
   EXPECT_EQ(PlayerPrefs::GetString("STARTER"), "Equipped");
+}
+
+TEST_F(StoreItemTest, ASavedEquippedWeaponAddsTheBuffsOfItsSavedLevelOnce) {
+  PlayerPrefs::SetString("SWORD", "Equipped");
+  PlayerPrefs::SetInt("SWORD_LEVEL", 3);
+  Card("SWORD", Type::Weapon, 3);
+  Step();
+  EXPECT_THAT(Heard(), ElementsAre("ChangeWeapon 3", "Activate SWORD_object 3"));
 }
 
 class UpgradeTest : public StoreItemTest {

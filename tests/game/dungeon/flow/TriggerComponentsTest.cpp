@@ -120,6 +120,7 @@ TEST_F(TriggerComponentsTest, TheStairsDoorOpensOnceAndCountsItsEventOnceInTheTu
 }
 
 TEST_F(TriggerComponentsTest, OutsideTheTutorialTheStairsCountNothing) {
+  TutorialController::tutorialOn = false;
   engine::GameObject* hero = Hero();
   engine::GameObject* stairs = Trigger("stairs");
   auto* exit = stairs->AddComponent<StairsExit>();
