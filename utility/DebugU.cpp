@@ -16,9 +16,8 @@ bool DebugU::enabled() {
 }
 
 void DebugU::set_enabled(bool value) {
-  engine::Debug::LogWarning(
-      Internal::ObjectExtensions::GetClassLogPrefix<DebugU>(EnclosingType::Brackets) + " DebugU " +
-      (value ? "enabled;" : "disabled;"));
+  engine::Debug::LogWarning(ObjectExtensions::GetClassLogPrefix<DebugU>(EnclosingType::Brackets) +
+                            " DebugU " + (value ? "enabled;" : "disabled;"));
   m_enabled = value;
 }
 

@@ -11,11 +11,16 @@ std::string_view SimpleClassName(std::string_view name) {
   return scope == std::string_view::npos ? name : name.substr(scope + 2);
 }
 
+}  // namespace Brumel::Internal
+
+namespace Brumel {
+
 std::string ObjectExtensions::GetClassLogPrefix(const engine::TypeInfo& classType,
                                                 EnclosingType enclosing) {
-  std::optional<BrumelClass> attribute;
-  if (classType.attribute()) attribute = BrumelClass::FromAttribute(*classType.attribute());
-  return Prefix(SimpleClassName(classType.name()), attribute, enclosing);
+  std::optional<Internal::BrumelClass> attribute;
+  if (classType.attribute())
+    attribute = Internal::BrumelClass::FromAttribute(*classType.attribute());
+  return Prefix(Internal::SimpleClassName(classType.name()), attribute, enclosing);
 }
 
 std::string ObjectExtensions::GetObjectClassLogPrefix(const engine::Component& obj,
@@ -24,12 +29,12 @@ std::string ObjectExtensions::GetObjectClassLogPrefix(const engine::Component& o
 }
 
 std::string ObjectExtensions::Prefix(std::string_view name,
-                                     const std::optional<BrumelClass>& attribute,
+                                     const std::optional<Internal::BrumelClass>& attribute,
                                      EnclosingType enclosing) {
   std::string text(name);
   // Only the editor's console reads colour markup; on a device it would be noise.
   if (engine::Application::isEditor() && attribute &&
-      attribute->type != GeneralClassType::Unclassified) {
+      attribute->type != Internal::GeneralClassType::Unclassified) {
     const engine::Color32 colour =
         attribute->customColor ? *attribute->customColor : attribute->defaultLogColor();
     text = "<color=#" + ColorU::ColorToHex(colour) + ">" + text + "</color>";
@@ -48,4 +53,4 @@ std::string ObjectExtensions::Prefix(std::string_view name,
   }
 }
 
-}  // namespace Brumel::Internal
+}  // namespace Brumel

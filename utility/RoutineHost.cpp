@@ -75,8 +75,8 @@ void RoutineHost::StopRoutine(const std::string& tag) {
   }
   if (DebugU::enabled()) {
     engine::Debug::LogWarning(
-        Internal::ObjectExtensions::GetClassLogPrefix<RoutineHost>(EnclosingType::Brackets) +
-        " helper[" + tag + "] wasn't found.");
+        ObjectExtensions::GetClassLogPrefix<RoutineHost>(EnclosingType::Brackets) + " helper[" +
+        tag + "] wasn't found.");
   }
 }
 

@@ -41,9 +41,8 @@ class StaticInstance {
   StaticInstance() {
     if (DebugU::enabled()) {
       engine::Debug::Log(
-          "[" + Internal::ObjectExtensions::GetClassLogPrefix<StaticInstance>(EnclosingType::None) +
-          "<" + Internal::ObjectExtensions::GetClassLogPrefix<T>(EnclosingType::None) +
-          ">] Instantiated");
+          "[" + ObjectExtensions::GetClassLogPrefix<StaticInstance>(EnclosingType::None) + "<" +
+          ObjectExtensions::GetClassLogPrefix<T>(EnclosingType::None) + ">] Instantiated");
     }
   }
 

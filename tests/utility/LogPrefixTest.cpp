@@ -21,10 +21,10 @@ namespace {
 
 using Brumel::DebugU;
 using Brumel::EnclosingType;
+using Brumel::ObjectExtensions;
 using Brumel::Internal::BrumelClass;
 using Brumel::Internal::GeneralClassType;
 using Brumel::Internal::NotImplementedError;
-using Brumel::Internal::ObjectExtensions;
 using engine::Application;
 using engine::TypeInfo;
 

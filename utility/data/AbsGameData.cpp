@@ -37,10 +37,8 @@ void AbsGameData::FromJson(const std::string& json) {
 void AbsGameData::OnLoaded() {
   if (!DebugU::enabled()) return;
   engine::Debug::Log(
-      "[" +
-      Internal::ObjectExtensions::GetClassLogPrefix<Game::GameDataManager>(EnclosingType::None) +
-      "<" + Internal::ObjectExtensions::GetClassLogPrefix(GetType(), EnclosingType::None) +
-      ">] OnLoaded();");
+      "[" + ObjectExtensions::GetClassLogPrefix<Game::GameDataManager>(EnclosingType::None) + "<" +
+      ObjectExtensions::GetClassLogPrefix(GetType(), EnclosingType::None) + ">] OnLoaded();");
 }
 
 }  // namespace Brumel

@@ -50,7 +50,7 @@ class GameDataManager final : public StaticInstance<GameDataManager> {
  private:
   static AbsGameData* Find(const engine::TypeInfo& type);
   static std::string Prefix() {
-    return Internal::ObjectExtensions::GetClassLogPrefix<GameDataManager>(EnclosingType::Brackets);
+    return ObjectExtensions::GetClassLogPrefix<GameDataManager>(EnclosingType::Brackets);
   }
 
   bool m_loading = false;

@@ -99,7 +99,7 @@ engine::Routine OrientationManager::Watch() {
 void OrientationManager::Report(DeviceOrientation orientation) {
   if (DebugU::enabled()) {
     engine::Debug::Log(
-        Internal::ObjectExtensions::GetClassLogPrefix<OrientationManager>(EnclosingType::Brackets) +
+        ObjectExtensions::GetClassLogPrefix<OrientationManager>(EnclosingType::Brackets) +
         " Orientation changed to " + OrientationName(orientation) + ";");
   }
   ActionExtensions::Fire(m_onOrientationChange, orientation);

@@ -25,7 +25,7 @@ engine::GameObject* ObjectPool::Spawn(engine::GameObject* templateObject,
   }
   if (DebugU::enabled()) {
     engine::Debug::LogWarning(
-        Internal::ObjectExtensions::GetClassLogPrefix<ObjectPool>(EnclosingType::Brackets) +
+        ObjectExtensions::GetClassLogPrefix<ObjectPool>(EnclosingType::Brackets) +
         " Instantiating a non-poolable object through the pool; use Instantiate when that is "
         "what is meant.");
   }

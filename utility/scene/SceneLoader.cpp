@@ -23,7 +23,7 @@ const engine::StaticsRegistration SceneLoader::kReset{"SceneLoader", [] {
                                                       }};
 
 std::string SceneLoader::Prefix() {
-  return Internal::ObjectExtensions::GetClassLogPrefix<SceneLoader>(EnclosingType::Brackets);
+  return ObjectExtensions::GetClassLogPrefix<SceneLoader>(EnclosingType::Brackets);
 }
 
 // ---------------------------------------------------------------- requests

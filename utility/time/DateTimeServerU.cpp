@@ -43,7 +43,7 @@ void DateTimeServerU::SyncTime(std::vector<std::string> urls) {
   if (state.m_syncing) {
     if (DebugU::enabled()) {
       engine::Debug::LogWarning(
-          Internal::ObjectExtensions::GetClassLogPrefix<DateTimeServerU>(EnclosingType::Brackets) +
+          ObjectExtensions::GetClassLogPrefix<DateTimeServerU>(EnclosingType::Brackets) +
           " already in sync;");
     }
     return;

@@ -157,9 +157,8 @@ engine::Routine TimeU::GetServerTimeEnum(Callback callback, std::vector<std::str
     failure = "unknown exception";
   }
   if (!failure.empty()) {
-    engine::Debug::LogError(
-        Internal::ObjectExtensions::GetClassLogPrefix<TimeU>(EnclosingType::Brackets) +
-        " GetServerTime failed: " + failure);
+    engine::Debug::LogError(ObjectExtensions::GetClassLogPrefix<TimeU>(EnclosingType::Brackets) +
+                            " GetServerTime failed: " + failure);
   }
   if (callback) callback(ServerTimeResponse(date.has_value(), date));
 }

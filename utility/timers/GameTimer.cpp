@@ -34,7 +34,7 @@ int32_t ClampToInt32(int64_t value) {
 }
 
 std::string ClassName() {
-  return Internal::ObjectExtensions::GetClassLogPrefix<GameTimer>(EnclosingType::None);
+  return ObjectExtensions::GetClassLogPrefix<GameTimer>(EnclosingType::None);
 }
 
 // The stamp is saved in ISO 8601 with its zone, which reads back the same

@@ -95,7 +95,7 @@ void GameTimerManager::SaveDataAll() {
 }
 
 std::string GameTimerManager::Prefix() const {
-  return Internal::ObjectExtensions::GetClassLogPrefix<GameTimerManager>(EnclosingType::Brackets);
+  return ObjectExtensions::GetClassLogPrefix<GameTimerManager>(EnclosingType::Brackets);
 }
 
 // The timers and the gathered time belong to the run; only the interval is set up.

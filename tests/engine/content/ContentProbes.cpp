@@ -4,10 +4,10 @@
 
 namespace content_test {
 
-void LaunchPoint::DeclareFields(engine::FieldTable& fields) {
-  fields.Add("offset", &LaunchPoint::offset);
-  fields.Add("delay", &LaunchPoint::delay);
-  fields.Add("marker", &LaunchPoint::marker);
+void ProbePoint::DeclareFields(engine::FieldTable& fields) {
+  fields.Add("offset", &ProbePoint::offset);
+  fields.Add("delay", &ProbePoint::delay);
+  fields.Add("marker", &ProbePoint::marker);
 }
 
 void Launcher::DeclareFields(engine::FieldTable& fields) {

@@ -31,7 +31,7 @@ inline std::span<const base::EnumMember> EnumMembers(Kind) {
 // Without a name list: numbers only.
 enum class Plain : int8_t { Zero = 0, One = 1 };
 
-struct LaunchPoint {
+struct ProbePoint {
   engine::Vector3 offset;
   float delay = 0.0f;
   engine::Ref<engine::GameObject> marker;
@@ -64,7 +64,7 @@ class Launcher : public engine::Behaviour {
   engine::Quaternion q;
   engine::Color color;
   std::vector<int32_t> numbers;
-  std::vector<LaunchPoint> points;
+  std::vector<ProbePoint> points;
   engine::Ref<engine::GameObject> target;
   engine::Ref<engine::Transform> tip;
   engine::Ref<Launcher> partner;

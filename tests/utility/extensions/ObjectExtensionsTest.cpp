@@ -11,7 +11,7 @@
 #include "tests/support/RuntimeFixture.h"
 #include "utility/BrumelClass.h"
 #include "utility/GeneralClassType.h"
-#include "utility/extensions/ObjectExtensions.h"
+#include "utility/ObjectExtensions.h"
 
 namespace utility_test {
 namespace {
