@@ -533,6 +533,20 @@ bool coDungeonImplementorDinky::DrewOnlyDoors(const engine::Random::State& start
   return same;
 }
 
+void coDungeonImplementorDinky::Walk(const coDungeonGenerator& dG, coDungeonDecorator* decorator,
+                                     Marks& marks, bool judging) {
+  judging_ = judging;
+  try {
+    WalkCells(dG, decorator, marks);
+    PlaceBigRooms(dG, decorator, marks);
+  } catch (...) {
+    judging_ = judged_ = false;
+    throw;
+  }
+  judging_ = false;
+  if (!judging) judged_ = false;
+}
+
 bool coDungeonImplementorDinky::ImplementDungeon() {
   auto* dG = GetComponent<coDungeonGenerator>();
   if (!onlyValidLevels || dG == nullptr || dG->Dungeon() == nullptr || !CanJudge()) {
@@ -541,15 +555,7 @@ bool coDungeonImplementorDinky::ImplementDungeon() {
   const engine::Random::State start = engine::Random::state();
   Marks judged;
   judgedDoors_.clear();
-  judging_ = true;
-  try {
-    WalkCells(*dG, nullptr, judged);
-    PlaceBigRooms(*dG, nullptr, judged);
-  } catch (...) {
-    judging_ = false;
-    throw;
-  }
-  judging_ = false;
+  Walk(*dG, nullptr, judged, true);
   if (!(judged.entrance && judged.exit && judged.room)) {
     // Placing this try would leave no level either; the decorator forgets the last one as
     // placing would, and the draws stand where placing would have left them.
@@ -573,14 +579,7 @@ bool coDungeonImplementorDinky::PlaceDungeon() {
   const engine::Random::State start = engine::Random::state();
   doorDraws_ = 0;
   Marks marks;
-  try {
-    WalkCells(*dG, decorator, marks);
-    PlaceBigRooms(*dG, decorator, marks);
-  } catch (...) {
-    judged_ = false;
-    throw;
-  }
-  judged_ = false;
+  Walk(*dG, decorator, marks, false);
 
   bool bossPlaced = false;
   if (engine::GameObject* bossTemplate = m_prefab_BossRoom.get()) {

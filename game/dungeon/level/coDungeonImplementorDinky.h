@@ -158,6 +158,9 @@ class coDungeonImplementorDinky : public coDungeonImplementor {
   // (a template whose hooks draw would shift every later draw).
   bool CanJudge() const;
   bool PlaceDungeon();
+  // The cells and then the big rooms, placing or judging.
+  void Walk(const coDungeonGenerator& dG, coDungeonDecorator* decorator, Marks& marks,
+            bool judging);
   // Whether the copies' hooks drew nothing in the placing pass begun at `start`.
   bool DrewOnlyDoors(const engine::Random::State& start) const;
 
