@@ -223,6 +223,11 @@ engine::Vector2 coDungeonImplementorDinky::CheckDirToCheck(const csDungeonCell& 
 }
 
 bool coDungeonImplementorDinky::HasDoorAt(const engine::Vector3& pos) const {
+  if (judging_) {
+    for (const engine::Vector3& door : judgedDoors_) {
+      if (SamePosition(door, pos)) return true;
+    }
+  }
   for (const auto& child : gameObject()->children()) {
     if (child->CompareTag("DOOR") && SamePosition(child->transform()->position(), pos)) {
       return true;
@@ -235,6 +240,10 @@ engine::GameObject* coDungeonImplementorDinky::Place(const engine::GameObject& o
                                                      const engine::Vector3& position,
                                                      const engine::Quaternion& rotation,
                                                      bool activate) {
+  if (judging_) {
+    if (original.CompareTag("DOOR")) judgedDoors_.push_back(position);
+    return nullptr;
+  }
   engine::GameObject* copy = engine::Instantiate(original, position, rotation);
   if (activate) copy->SetActive(true);
   copy->transform()->SetParent(transform(), true);
@@ -279,11 +288,16 @@ void coDungeonImplementorDinky::CreateDoor(const coDungeonGenerator& dG, const e
       break;
   }
   const float r = engine::Random::Range(0.0f, 1.0f);
+  ++doorDraws_;
   const engine::Ref<engine::GameObject>& chosen = r > 0.5f ? m_prefab_DoorWood : m_prefab_DoorGate;
   engine::GameObject* door =
       Place(*engine::Require(chosen.get(), r > 0.5f ? "DoorWood" : "DoorGate"), pos + offset,
             Yaw(yaw), true);
-  TagDoor(*door);
+  if (door != nullptr) {
+    TagDoor(*door);
+  } else {
+    judgedDoors_.push_back(pos + offset);
+  }
 }
 
 void coDungeonImplementorDinky::BlockExit(const engine::Vector3& pos, enCellDirection dir) {
@@ -311,7 +325,11 @@ void coDungeonImplementorDinky::BlockExit(const engine::Vector3& pos, enCellDire
   engine::GameObject* stone = Place(*engine::Require(m_prefab_DoorStone.get(), "DoorStone"),
                                     pos + offset + engine::Vector3(0.0f, 1.95f, 0.05f),
                                     engine::Quaternion::Euler(angles), false);
-  TagDoor(*stone);
+  if (stone != nullptr) {
+    TagDoor(*stone);
+  } else {
+    judgedDoors_.push_back(pos + offset + engine::Vector3(0.0f, 1.95f, 0.05f));
+  }
 }
 
 engine::GameObject* coDungeonImplementorDinky::TemplateOf(CellType type) const {
@@ -389,15 +407,19 @@ void coDungeonImplementorDinky::WalkCells(const coDungeonGenerator& dG,
           if (!marks.entrance) {
             if (CheckExitPlacement(dG, first, end.lastDir, kExitCheckRange)) {
               chosen = m_prefab_Entrance.get();
-              engine::GameObject& hero = *engine::Require(m_prefab_Player.get(), "Player");
-              hero.transform()->set_position(position + engine::Vector3(0.0f, 4.0f, 0.0f));
-              hero.transform()->set_rotation(rotation);
+              if (!judging_) {
+                engine::GameObject& hero = *engine::Require(m_prefab_Player.get(), "Player");
+                hero.transform()->set_position(position + engine::Vector3(0.0f, 4.0f, 0.0f));
+                hero.transform()->set_rotation(rotation);
+              }
               marks.entrance = true;
             }
           } else if (!marks.exit) {
             if (CheckExitPlacement(dG, first, end.lastDir, kExitCheckRange)) {
-              engine::Require(DungeonManager::instance.get(), "DungeonManager.instance")
-                  ->setExitRoom = true;
+              if (!judging_) {
+                engine::Require(DungeonManager::instance.get(), "DungeonManager.instance")
+                    ->setExitRoom = true;
+              }
               chosen = m_prefab_Exit.get();
               rotation = Yaw(end.exitYaw);
               position.y = -2.8f;
@@ -411,6 +433,10 @@ void coDungeonImplementorDinky::WalkCells(const coDungeonGenerator& dG,
       }
     }
 
+    if (chosen != nullptr && judging_) {
+      if (chosen->CompareTag("DOOR")) judgedDoors_.push_back(position);
+      continue;
+    }
     if (chosen != nullptr) {
       engine::GameObject* copy = engine::Instantiate(*chosen, position, rotation);
       copy->SetActive(true);
@@ -425,7 +451,7 @@ void coDungeonImplementorDinky::WalkCells(const coDungeonGenerator& dG,
         decorator->Cells.emplace_back(DecoratorType(chosen), position, rotation);
       continue;
     }
-    if (state == kClosedCell || bigRoom) continue;
+    if (state == kClosedCell || bigRoom || judged_) continue;
     engine::Debug::LogWarning(
         "Tile not handled: " + std::to_string(state) + " - " + StateNames(state), gameObject());
     engine::Debug::LogWarning(BuildTileTextIcon(state), gameObject());
@@ -478,15 +504,82 @@ void coDungeonImplementorDinky::PlaceBigRooms(const coDungeonGenerator& dG,
   }
 }
 
+bool coDungeonImplementorDinky::CanJudge() const {
+  const engine::Ref<engine::GameObject>* const used[] = {
+      &m_prefab_Player,   &m_prefab_TileI,     &m_prefab_TileL,    &m_prefab_TileT,
+      &m_prefab_TileX,    &m_prefab_TileE,     &m_prefab_RoomOne,  &m_prefab_RoomTwo,
+      &m_prefab_RoomTwoB, &m_prefab_RoomThree, &m_prefab_RoomFour, &m_prefab_LargeRoom,
+      &m_prefab_LongRoom, &m_prefab_DoorWood,  &m_prefab_DoorGate, &m_prefab_DoorStone,
+      &m_prefab_Entrance, &m_prefab_Exit,      &m_prefab_BossRoom};
+  for (const auto* field : used) {
+    if (!*field) return false;
+  }
+  // Doors are found by their world positions, which equal the judged ones
+  // only when the level's own pose adds nothing.
+  const engine::Transform& self = *transform();
+  const engine::Quaternion turn = self.localRotation();
+  return piecesDrawNothing_ && DungeonManager::instance && self.parent() == nullptr &&
+         SamePosition(self.localPosition(), engine::Vector3::zero()) &&
+         SamePosition(self.localScale(), engine::Vector3::one()) && turn.x == 0.0f &&
+         turn.y == 0.0f && turn.z == 0.0f && turn.w == 1.0f;
+}
+
+bool coDungeonImplementorDinky::DrewOnlyDoors(const engine::Random::State& start) const {
+  const engine::Random::State end = engine::Random::state();
+  engine::Random::set_state(start);
+  for (int32_t i = 0; i < doorDraws_; ++i) engine::Random::Range(0.0f, 1.0f);
+  const bool same = engine::Random::state() == end;
+  engine::Random::set_state(end);
+  return same;
+}
+
+void coDungeonImplementorDinky::Walk(const coDungeonGenerator& dG, coDungeonDecorator* decorator,
+                                     Marks& marks, bool judging) {
+  judging_ = judging;
+  try {
+    WalkCells(dG, decorator, marks);
+    PlaceBigRooms(dG, decorator, marks);
+  } catch (...) {
+    judging_ = judged_ = false;
+    throw;
+  }
+  judging_ = false;
+  if (!judging) judged_ = false;
+}
+
 bool coDungeonImplementorDinky::ImplementDungeon() {
+  auto* dG = GetComponent<coDungeonGenerator>();
+  if (!onlyValidLevels || dG == nullptr || dG->Dungeon() == nullptr || !CanJudge()) {
+    return PlaceDungeon();
+  }
+  const engine::Random::State start = engine::Random::state();
+  Marks judged;
+  judgedDoors_.clear();
+  Walk(*dG, nullptr, judged, true);
+  if (!(judged.entrance && judged.exit && judged.room)) {
+    // Placing this try would leave no level either; the decorator forgets the last one as
+    // placing would, and the draws stand where placing would have left them.
+    if (auto* decorator = GetComponent<coDungeonDecorator>()) decorator->Cells.clear();
+    return false;
+  }
+  engine::Random::set_state(start);
+  judged_ = true;
+  return PlaceDungeon();
+}
+
+bool coDungeonImplementorDinky::PlaceDungeon() {
   auto* dG = GetComponent<coDungeonGenerator>();
   auto* decorator = GetComponent<coDungeonDecorator>();
   if (decorator != nullptr) decorator->Cells.clear();
-  if (dG == nullptr || dG->Dungeon() == nullptr) return false;
+  if (dG == nullptr || dG->Dungeon() == nullptr) {
+    judged_ = false;
+    return false;
+  }
 
+  const engine::Random::State start = engine::Random::state();
+  doorDraws_ = 0;
   Marks marks;
-  WalkCells(*dG, decorator, marks);
-  PlaceBigRooms(*dG, decorator, marks);
+  Walk(*dG, decorator, marks, false);
 
   bool bossPlaced = false;
   if (engine::GameObject* bossTemplate = m_prefab_BossRoom.get()) {
@@ -495,5 +588,6 @@ bool coDungeonImplementorDinky::ImplementDungeon() {
     engine::Require(DungeonManager::instance.get(), "DungeonManager.instance")->bossRoom = boss;
     bossPlaced = true;
   }
+  piecesDrawNothing_ = DrewOnlyDoors(start);
   return marks.entrance && marks.exit && marks.room && bossPlaced;
 }

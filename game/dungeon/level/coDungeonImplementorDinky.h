@@ -15,6 +15,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Random.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 
@@ -73,7 +74,12 @@ class coDungeonImplementorDinky : public coDungeonImplementor {
 
   static void DeclareFields(engine::FieldTable& fields);
 
+  // Places the map's pieces; true when they make a level (entrance, exit, a
+  // room, the boss room). With `onlyValidLevels` a map that makes none places
+  // nothing, with the random draws and warnings placing it would have made.
   bool ImplementDungeon() override;
+  // Set by the build driver for its tries, whose failures it throws away.
+  bool onlyValidLevels = false;
 
   bool IsSmallRoom(const coDungeonGenerator& dG, const engine::Vector3& pos) const;
   bool IsBigRoom(const coDungeonGenerator& dG, const engine::Vector2& pos) const;
@@ -144,6 +150,20 @@ class coDungeonImplementorDinky : public coDungeonImplementor {
     bool room = false;
   };
 
+  // A try is judged from the map before anything is placed, and only a valid
+  // one is placed: the judging walks the same cells, draws what placing
+  // draws and logs what placing logs. It stands in for a placing pass only
+  // while that is sure: every template set, the level at the world's origin,
+  // and the last placing pass proven to draw nothing beyond the doors' draws
+  // (a template whose hooks draw would shift every later draw).
+  bool CanJudge() const;
+  bool PlaceDungeon();
+  // The cells and then the big rooms, placing or judging.
+  void Walk(const coDungeonGenerator& dG, coDungeonDecorator* decorator, Marks& marks,
+            bool judging);
+  // Whether the copies' hooks drew nothing in the placing pass begun at `start`.
+  bool DrewOnlyDoors(const engine::Random::State& start) const;
+
   engine::GameObject* TemplateOf(coDungeonDecorator::enCellType type) const;
   coDungeonDecorator::enCellType DecoratorType(const engine::GameObject* chosen) const;
   bool HasDoorAt(const engine::Vector3& pos) const;
@@ -154,6 +174,12 @@ class coDungeonImplementorDinky : public coDungeonImplementor {
   void TagDoor(engine::GameObject& piece);
   void WalkCells(const coDungeonGenerator& dG, coDungeonDecorator* decorator, Marks& marks);
   void PlaceBigRooms(const coDungeonGenerator& dG, coDungeonDecorator* decorator, Marks& marks);
+
+  bool judging_ = false;  // walking the map without placing
+  bool judged_ = false;   // this placing pass follows a judging that logged its warnings
+  bool piecesDrawNothing_ = false;
+  int32_t doorDraws_ = 0;                     // draws of the current pass
+  std::vector<engine::Vector3> judgedDoors_;  // where the judging "placed" doors
 };
 
 inline std::span<const base::EnumMember> EnumMembers(coDungeonImplementorDinky::enCellState) {

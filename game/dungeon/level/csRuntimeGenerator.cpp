@@ -129,6 +129,13 @@ bool csRuntimeGenerator::GenerateRuntimeDungeon() {
   const engine::Quaternion heroRotation =
       hero != nullptr ? hero->transform()->rotation() : engine::Quaternion::identity();
 
+  struct OnlyValidLevels {
+    explicit OnlyValidLevels(coDungeonImplementorDinky& b) : builder(b) {
+      builder.onlyValidLevels = true;
+    }
+    ~OnlyValidLevels() { builder.onlyValidLevels = false; }
+    coDungeonImplementorDinky& builder;
+  } onlyValid(*implementor);
   bool built = false;
   int32_t failed = 0;
   for (int32_t i = 0; i < kMaxTries && !built; ++i) {

@@ -10,6 +10,7 @@
 #include "game/dungeon/generator/DenseMazeStalledException.h"
 #include "game/dungeon/generator/csRandom.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/math/Random.h"
 #include "platform/engine/media/LightmapSettings.h"
 #include "platform/engine/media/Texture.h"
 #include "tests/game/dungeon/level/LevelTestSupport.h"
@@ -36,6 +37,17 @@ class RecordingBuilder : public coDungeonImplementorDinky {
   int stallOn = 0;
 };
 
+// Places every try, as the driver's tries were placed before they were judged.
+class PlacingBuilder : public coDungeonImplementorDinky {
+  ENGINE_COMPONENT(PlacingBuilder, coDungeonImplementorDinky)
+
+ public:
+  bool ImplementDungeon() override {
+    onlyValidLevels = false;
+    return coDungeonImplementorDinky::ImplementDungeon();
+  }
+};
+
 class BuildDriverTest : public LevelTest {
  protected:
   DungeonManager::World::Dungeon& Level(int world, int level) {
@@ -45,6 +57,21 @@ class BuildDriverTest : public LevelTest {
   void Choose(int world, int level) {
     DungeonManager::indexOfWorld = world;
     DungeonManager::indexOfDungeon = level;
+  }
+
+  // A "Dungeon" without furniture whose driver builds with `Builder`.
+  template <class Builder>
+  csRuntimeGenerator* Bare(const char* name) {
+    engine::GameObject* other = engine::GameObject::Create(name);
+    other->AddComponent<coDungeonGenerator>();
+    auto* bare = other->AddComponent<Builder>();
+    LevelPieces::Equip(*bare, hero);
+    bare->m_prefab_Exit = builder->m_prefab_Exit;
+    bare->m_prefab_BossRoom = builder->m_prefab_BossRoom;
+    auto* bareDriver = other->AddComponent<csRuntimeGenerator>();
+    bareDriver->dungeonGenerator = other->GetComponent<coDungeonGenerator>();
+    bareDriver->dungeonImplementor = bare;
+    return bareDriver;
   }
 
   // A second "Dungeon" whose builder records its tries.
@@ -92,6 +119,36 @@ TEST_F(BuildDriverTest, TriesFollowTheSeedAndRoomSchedule) {
     }
     engine::Object::DestroyImmediate(recording->gameObject());
   }
+}
+
+// Judged tries place nothing when they fail, yet every level, its tries and
+// the draws after it are those of placing every try.
+TEST_F(BuildDriverTest, JudgedTriesBuildWhatPlacedTriesBuild) {
+  csRuntimeGenerator* judging = Bare<coDungeonImplementorDinky>("Judging");
+  csRuntimeGenerator* placing = Bare<PlacingBuilder>("Placing");
+  auto pieces = [](const csRuntimeGenerator& built) {
+    std::vector<std::pair<std::string, engine::Vector3>> all;
+    for (const auto& child : built.gameObject()->children()) {
+      all.emplace_back(child->name(), child->transform()->localPosition());
+    }
+    return all;
+  };
+  Choose(1, 1);
+  int32_t failedTries = 0;
+  for (int32_t seed = 1; seed <= 30; ++seed) {
+    SCOPED_TRACE(seed);
+    Level(1, 1).fixedSeed = seed;
+    engine::Random::InitState(seed);
+    const bool placed = placing->GenerateRuntimeDungeon();
+    const engine::Random::State afterPlacing = engine::Random::state();
+    engine::Random::InitState(seed);
+    EXPECT_EQ(judging->GenerateRuntimeDungeon(), placed);
+    EXPECT_EQ(engine::Random::state(), afterPlacing);
+    EXPECT_EQ(judging->TriesTaken(), placing->TriesTaken());
+    EXPECT_EQ(pieces(*judging), pieces(*placing));
+    failedTries += placing->TriesTaken() - 1;
+  }
+  EXPECT_GT(failedTries, 0);
 }
 
 TEST_F(BuildDriverTest, StalledMazeIsAFailedTry) {
