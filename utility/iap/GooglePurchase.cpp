@@ -3,7 +3,7 @@
 namespace Brumel::IAP {
 
 std::string GooglePurchase::ToString() const {
-  return "purchase - " + m_productId + "(" + m_store + "): " + m_originalJson;
+  return "purchase - " + productId() + "(" + store() + "): " + originalJson();
 }
 
 }  // namespace Brumel::IAP
